@@ -1,0 +1,183 @@
+#include "models/liste.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plivarel {
+
+namespace {
+
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    ~Descripteur()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return fd_; }
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+// Splits the file into lines as it arrives, so that a huge file costs only
+// the reading up to its 1002nd line.
+class Decoupeur {
+public:
+    explicit Decoupeur(ListeModeles& liste) : liste_(liste) {}
+
+    // Returns false once the list is full and a further line was seen.
+    bool ajoute(std::string_view morceau)
+    {
+        for (char c : morceau) {
+            if (apresCR_) {
+                apresCR_ = false;
+                if (c == '\n')
+                    continue; // CRLF is one line end
+            }
+            if (c == '\n' || c == '\r') {
+                apresCR_ = c == '\r';
+                if (!termine())
+                    return false;
+            } else {
+                if (!enCours_ && liste_.nbModeles >= nbSlots) {
+                    liste_.fichierTropLong = true;
+                    return false;
+                }
+                enCours_ = true;
+                courante_.push_back(c);
+            }
+        }
+        return true;
+    }
+
+    void fin() { termine(); }
+
+private:
+    bool termine()
+    {
+        if (!enCours_)
+            return true; // an empty line is no model
+        liste_.modeles[static_cast<std::size_t>(liste_.nbModeles)].swap(courante_);
+        ++liste_.nbModeles;
+        courante_.clear();
+        enCours_ = false;
+        return true;
+    }
+
+    ListeModeles& liste_;
+    std::string courante_;
+    bool enCours_ = false;
+    bool apresCR_ = false;
+};
+
+bool ecritTout(int fd, const char* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+} // namespace
+
+void chargeModeles(ListeModeles& liste)
+{
+    liste.nbModeles = 0;
+    liste.fichierTropLong = false;
+
+    // O_NONBLOCK so that a FIFO in the file's place cannot hang the window;
+    // anything but a regular file is then refused.
+    Descripteur fd(::open(nomFichierModeles, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+
+    Decoupeur decoupeur(liste);
+    char tampon[1 << 16];
+    for (;;) {
+        const ssize_t k = ::read(fd.get(), tampon, sizeof tampon);
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            break; // a read error keeps what was read so far
+        }
+        if (k == 0) {
+            decoupeur.fin();
+            break;
+        }
+        if (!decoupeur.ajoute({tampon, static_cast<std::size_t>(k)}))
+            break;
+    }
+}
+
+bool ecritModeles(const ListeModeles& liste, int dernier)
+{
+    if (dernier >= nbSlots)
+        return false;
+
+    std::string contenu;
+    for (int i = 0; i <= dernier; ++i) {
+        contenu += liste.modeles[static_cast<std::size_t>(i)];
+        contenu += '\n';
+    }
+
+    // Keep the mode of the file being replaced; a new file gets the usual
+    // mode for the user's umask.
+    mode_t mode = 0666;
+    {
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        mode &= ~masque;
+    }
+    struct stat ancien {};
+    if (::stat(nomFichierModeles, &ancien) == 0) {
+        if (S_ISDIR(ancien.st_mode))
+            return false;
+        mode = ancien.st_mode & 07777;
+    }
+
+    char modele[] = "modeles.txt.XXXXXX";
+    Descripteur fd(::mkostemp(modele, O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    const bool ecrit = ::fchmod(fd.get(), mode) == 0
+                       && ecritTout(fd.get(), contenu.data(), contenu.size())
+                       && ::fsync(fd.get()) == 0;
+    const bool ferme = ::close(fd.release()) == 0;
+    if (!ecrit || !ferme || std::rename(modele, nomFichierModeles) != 0) {
+        ::unlink(modele);
+        return false;
+    }
+    // Make the rename itself durable.
+    Descripteur dossier(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.get() >= 0)
+        ::fsync(dossier.get());
+    return true;
+}
+
+} // namespace plivarel
