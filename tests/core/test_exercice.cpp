@@ -1,0 +1,439 @@
+// Cell painting and the exercise modes: free mode, showing a model, stepping
+// through the list, and the random pick.
+
+#include "board/geometrie.h"
+#include "tests/support/bureau_test.h"
+#include "tests/support/outils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace plivarel;
+using namespace plivarel::test;
+
+namespace {
+
+const std::string toutBlanc(nbCellules, '0');
+const std::string toutNoir(nbCellules, '1');
+const std::string texteLibre = std::string("Modèle libre à construire ici:") + std::string(21, ' ') + "V";
+
+// A window started in a fresh folder holding the given models.
+struct Banc {
+    DossierTemporaire dossier;
+    BureauTest bureau;
+    Form1 f{bureau, MotDePasse(reglageDistribue())};
+
+    explicit Banc(const std::vector<std::string>& fichier = {})
+    {
+        ecritFichier("modeles.txt", fichierDe(fichier));
+        f.Form_Load();
+    }
+    const EtatForm1& etat() const { return f; }
+
+    // '>' next, '<' previous, 'H' random model, 'L' free mode, 'V' check,
+    // 'C' correct, 'a' answer one cell on each board.
+    void joue(const std::string& evenements)
+    {
+        for (char e : evenements) {
+            switch (e) {
+            case '>': f.suivant_Click(); break;
+            case '<': f.precedant_Click(); break;
+            case 'H': f.modele_Click(); break;
+            case 'L': f.libre_Click(); break;
+            case 'V': f.Corrige_Click(); break;
+            case 'C': f.corriger_Click(); break;
+            case 'a':
+                f.clicCellule(NumGrille::Text2, 0);
+                f.clicCellule(NumGrille::Text4, 44);
+                break;
+            default: FAIL() << "unknown event " << e;
+            }
+        }
+    }
+};
+
+// Model k of a test list: one black cell, at k.
+std::vector<std::string> liste(int n)
+{
+    std::vector<std::string> v;
+    for (int k = 0; k < n; ++k)
+        v.push_back(modeleAvec({k}));
+    return v;
+}
+
+std::string nomCouleur(Couleur c) { return std::to_string(static_cast<int>(c)); }
+
+// ---------------------------------------------------------------- painting
+
+TEST(Peinture, ClickTurnsExactBlackWhiteAnyOtherColourBlackAndModelGrid1CopiesIntoModelGrid2)
+{
+    using Gestionnaire = void (Form1::*)(int);
+    const std::pair<NumGrille, Gestionnaire> grilles[] = {
+        {NumGrille::Text1, &Form1::Text1_Click},
+        {NumGrille::Text2, &Form1::Text2_Click},
+        {NumGrille::Text3, &Form1::Text3_Click},
+        {NumGrille::Text4, &Form1::Text4_Click},
+    };
+    const std::pair<Couleur, Couleur> couleursAvantApres[] = {
+        {Couleur::BlancBrillant, Couleur::Noir},
+        {Couleur::Noir, Couleur::BlancBrillant},
+        {Couleur::RougeClair, Couleur::Noir},
+    };
+    for (const auto& [g, gestionnaire] : grilles) {
+        for (const auto& [avant, apres] : couleursAvantApres) {
+            for (int i : {0, 8, 44}) {
+                SCOPED_TRACE("grid " + std::to_string(static_cast<int>(g) + 1) + ", cell "
+                             + std::to_string(i) + ", colour " + nomCouleur(avant));
+                Banc b;
+                // Distinct patterns everywhere, so that any stray change shows.
+                peins(b.f.Text1, modeleAvec({1, 2, 3}));
+                peins(b.f.Text2, modeleAvec({4, 5}));
+                peins(b.f.Text3, modeleAvec({6, 7, 9}));
+                peins(b.f.Text4, modeleAvec({10, 11}));
+                b.f.grille(g)[i].couleur = avant;
+                // Whatever cell i of model grid 2 held is overwritten by the copy.
+                b.f.Text3[i].couleur = g == NumGrille::Text1 ? Couleur::VertClair : b.f.Text3[i].couleur;
+                EtatForm1 attendu = b.etat();
+                attendu.grille(g)[i].couleur = apres;
+                if (g == NumGrille::Text1)
+                    attendu.Text3[i].couleur = apres;
+
+                (b.f.*gestionnaire)(i);
+                EXPECT_TRUE(b.etat() == attendu)
+                    << "Text1 " << motif(b.f.Text1) << "\nText2 " << motif(b.f.Text2) << "\nText3 "
+                    << motif(b.f.Text3) << "\nText4 " << motif(b.f.Text4);
+            }
+        }
+    }
+}
+
+TEST(Peinture, TwoClicksOnAnOpenCellGiveItsColourBack)
+{
+    Banc b;
+    for (NumGrille g : {NumGrille::Text1, NumGrille::Text2, NumGrille::Text4}) {
+        b.f.clicCellule(g, 17);
+        EXPECT_EQ(b.f.grille(g)[17].couleur, Couleur::Noir);
+        b.f.clicCellule(g, 17);
+        EXPECT_EQ(b.f.grille(g)[17].couleur, Couleur::BlancBrillant);
+    }
+    EXPECT_EQ(motif(b.f.Text3), toutBlanc);
+}
+
+TEST(Peinture, ClickOnAClosedCellOrOutsideTheGridChangesNothing)
+{
+    struct Cas {
+        const char* quand;
+        std::string evenements;
+        NumGrille grille;
+        int indice;
+    };
+    const Cas cas[] = {
+        {"model grid 2 after start-up", "", NumGrille::Text3, 0},
+        {"model grid 2 in free mode", "L", NumGrille::Text3, 44},
+        {"model grid 1 while a model is shown", ">", NumGrille::Text1, 8},
+        {"answer grid 1 after a check", ">V", NumGrille::Text2, 0},
+        {"answer grid 2 after a check", "V", NumGrille::Text4, 44},
+        {"model grid 1 after corriger", ">aVC", NumGrille::Text1, 0},
+        {"index below the grid", "", NumGrille::Text1, -1},
+        {"index past the grid", "", NumGrille::Text2, 45},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quand);
+        Banc b(liste(3));
+        b.joue(c.evenements);
+        const EtatForm1 avant = b.etat();
+        b.f.clicCellule(c.grille, c.indice);
+        EXPECT_TRUE(b.etat() == avant);
+    }
+}
+
+// ------------------------------------------------------------ afficheModele
+
+struct CasAffiche {
+    const char* nom;
+    std::string s;
+    std::string peint; // both model grids, "1" black and "0" white
+};
+
+void PrintTo(const CasAffiche& c, std::ostream* os) { *os << c.nom; }
+
+class Affiche : public ::testing::TestWithParam<CasAffiche> {};
+
+TEST_P(Affiche, OnlyACharacterZeroPaintsWhiteInBothModelGrids)
+{
+    Banc b;
+    peins(b.f.Text1, modeleAvec({3}));
+    peins(b.f.Text2, modeleAvec({4}));
+    peins(b.f.Text3, modeleAvec({5}));
+    peins(b.f.Text4, modeleAvec({6}));
+    EtatForm1 attendu = b.etat();
+    peins(attendu.Text1, GetParam().peint);
+    peins(attendu.Text3, GetParam().peint);
+
+    b.f.afficheModele(GetParam().s);
+    EXPECT_EQ(motif(b.f.Text1), GetParam().peint);
+    EXPECT_EQ(motif(b.f.Text3), GetParam().peint);
+    // Nothing else: answers, open states, frames, buttons and status stay.
+    EXPECT_TRUE(b.etat() == attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chaines, Affiche,
+    ::testing::Values(
+        CasAffiche{"vide", "", toutNoir},
+        CasAffiche{"courte", "0000", "0000" + std::string(41, '1')},
+        CasAffiche{"longue", toutBlanc + "1111100000", toutBlanc},
+        CasAffiche{"un", "1", toutNoir},
+        CasAffiche{"blanc", " ", toutNoir},
+        CasAffiche{"autresCaracteres", "0a0 0\t02O0", "0101010110" + std::string(35, '1')},
+        CasAffiche{"coins", modeleAvec({0, 8, 36, 44}), modeleAvec({0, 8, 36, 44})}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+enum class Coin { hautGauche, hautDroite, basGauche, basDroite };
+
+RectTwips rectCoin(NumGrille g, Coin c)
+{
+    const RectTwips r = rectGrille(g);
+    const bool droite = c == Coin::hautDroite || c == Coin::basDroite;
+    const bool bas = c == Coin::basGauche || c == Coin::basDroite;
+    return {droite ? r.right() - coteCellule : r.left, bas ? r.bottom() - coteCellule : r.top,
+            coteCellule, coteCellule};
+}
+
+TEST(AfficheModele, SingleBlackCellLandsAtTheTurnedPlaceAndItsAnswersAtTheMirroredPlaces)
+{
+    struct Cas {
+        int noir;
+        Coin text1, text3, text2, text4;
+    };
+    const Cas cas[] = {
+        {0, Coin::hautGauche, Coin::basGauche, Coin::basGauche, Coin::basDroite},
+        {8, Coin::hautDroite, Coin::hautGauche, Coin::basDroite, Coin::hautDroite},
+        {36, Coin::basGauche, Coin::basDroite, Coin::hautGauche, Coin::basGauche},
+        {44, Coin::basDroite, Coin::hautDroite, Coin::hautDroite, Coin::hautGauche},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.noir);
+        Banc b;
+        b.f.afficheModele(modeleAvec({c.noir}));
+        const std::pair<NumGrille, Coin> attendus[] = {
+            {NumGrille::Text1, c.text1}, {NumGrille::Text3, c.text3}};
+        for (const auto& [g, coin] : attendus) {
+            for (int i = 0; i < nbCellules; ++i) {
+                const bool auCoin = rectCellule(g, i) == rectCoin(g, coin);
+                EXPECT_EQ(b.f.grille(g)[i].couleur == Couleur::Noir, auCoin) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
+            }
+        }
+        // The right answer on each board is cell noir of the answer grid.
+        EXPECT_EQ(rectCellule(NumGrille::Text2, c.noir), rectCoin(NumGrille::Text2, c.text2));
+        EXPECT_EQ(rectCellule(NumGrille::Text4, c.noir), rectCoin(NumGrille::Text4, c.text4));
+    }
+}
+
+TEST(AfficheModele, LineFourShowsAlongBothAxes)
+{
+    Banc b;
+    b.f.afficheModele(modeleAvec({36, 37, 38, 39, 40, 41, 42, 43, 44}));
+    const int basText1 = rectGrille(NumGrille::Text1).bottom() - coteCellule;
+    const int droiteText3 = rectGrille(NumGrille::Text3).right() - coteCellule;
+    for (int i = 0; i < nbCellules; ++i) {
+        EXPECT_EQ(b.f.Text1[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text1, i).top == basText1) << i;
+        EXPECT_EQ(b.f.Text3[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text3, i).left == droiteText3) << i;
+    }
+}
+
+// ----------------------------------------------------------------- stepping
+
+struct CasPas {
+    const char* nom;
+    int nbModeles;
+    int depart; // numModele set before the events; -1 keeps start-up's 1
+    const char* evenements;
+    int numModele;
+    const char* commente; // nullptr: the free-mode text
+};
+
+void PrintTo(const CasPas& c, std::ostream* os) { *os << c.nom; }
+
+class Pas : public ::testing::TestWithParam<CasPas> {};
+
+TEST_P(Pas, StepsWalkTheLoadedListAndShowTheCurrentModel)
+{
+    const CasPas& c = GetParam();
+    Banc b(liste(c.nbModeles));
+    if (c.depart >= 0)
+        b.f.numModele = c.depart;
+    b.joue(c.evenements);
+
+    EXPECT_EQ(b.f.numModele, c.numModele);
+    EXPECT_EQ(b.f.nbModeles, c.nbModeles);
+    if (c.commente) {
+        EXPECT_EQ(b.f.Commente, c.commente);
+        // The slot shown; one that no load ever filled is empty, so all black.
+        const std::string s = c.numModele < c.nbModeles ? modeleAvec({c.numModele}) : toutNoir;
+        EXPECT_EQ(motif(b.f.Text1), s);
+        EXPECT_EQ(motif(b.f.Text3), s);
+    } else {
+        EXPECT_EQ(b.f.Commente, texteLibre);
+        EXPECT_EQ(motif(b.f.Text1), toutBlanc);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listes, Pas,
+    ::testing::Values(
+        CasPas{"videSuivant", 0, -1, ">", 0, "Modèle n°  1/ 0"},
+        CasPas{"videHasard", 0, -1, "H", 0, "Modèle n°  1/ 0"},
+        CasPas{"videPrecedentResteSurLePremier", 0, -1, "<", 0, "Modèle n°  1/ 0"},
+        CasPas{"videMelange", 0, -1, "<<>H<>", 0, "Modèle n°  1/ 0"},
+        CasPas{"unSuivant", 1, -1, ">>>", 0, "Modèle n°  1/ 1"},
+        CasPas{"unPrecedent", 1, -1, "<<<", 0, "Modèle n°  1/ 1"},
+        CasPas{"deuxPremierSuivant", 2, -1, ">", 0, "Modèle n°  1/ 2"},
+        CasPas{"troisPremierSuivant", 3, -1, ">", 2, "Modèle n°  3/ 3"},
+        CasPas{"troisPremierPrecedent", 3, -1, "<", 0, "Modèle n°  1/ 3"},
+        CasPas{"suivantRepartDuPremier", 3, -1, ">>", 0, "Modèle n°  1/ 3"},
+        CasPas{"precedentRepartDuDernier", 3, -1, "<<", 2, "Modèle n°  3/ 3"},
+        CasPas{"tourComplet", 3, -1, ">>>>", 2, "Modèle n°  3/ 3"},
+        CasPas{"douzeTroisieme", 12, -1, ">", 2, "Modèle n°  3/ 12"},
+        CasPas{"douzeDixieme", 12, -1, ">>>>>>>>", 9, "Modèle n°  10/ 12"},
+        CasPas{"suivantALaFin", 3, 3, ">", 0, "Modèle n°  1/ 3"},
+        CasPas{"suivantApresLaFin", 3, 5, ">", 0, "Modèle n°  1/ 3"},
+        CasPas{"precedentApresLaFin", 3, 5, "<", 4, "Modèle n°  5/ 3"},
+        CasPas{"precedentALaFin", 3, 3, "<", 2, "Modèle n°  3/ 3"},
+        CasPas{"libreGardeLeNumero", 5, -1, ">L", 2, nullptr},
+        CasPas{"suivantApresLibre", 5, -1, ">L>", 3, "Modèle n°  4/ 5"},
+        CasPas{"precedentApresLibre", 5, -1, ">>L<", 2, "Modèle n°  3/ 5"},
+        CasPas{"libreDesLeDemarrage", 5, -1, "L", 1, nullptr},
+        CasPas{"apresUneCorrection", 5, -1, ">aVC>", 3, "Modèle n°  4/ 5"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
+{
+    Banc b(liste(3));
+    std::vector<std::string> nouveaux;
+    for (int k = 0; k < 5; ++k)
+        nouveaux.push_back(modeleAvec({20 + k}));
+    ecritFichier("modeles.txt", fichierDe(nouveaux));
+
+    b.f.suivant_Click();
+    EXPECT_EQ(b.f.Commente, "Modèle n°  3/ 3");
+    EXPECT_EQ(motif(b.f.Text1), modeleAvec({2}));
+    b.f.precedant_Click();
+    EXPECT_EQ(motif(b.f.Text1), modeleAvec({1}));
+
+    b.f.modele_Click();
+    ASSERT_EQ(b.f.nbModeles, 5);
+    ASSERT_GE(b.f.numModele, 0);
+    ASSERT_LT(b.f.numModele, 5);
+    EXPECT_EQ(motif(b.f.Text1), nouveaux[static_cast<std::size_t>(b.f.numModele)]);
+    EXPECT_EQ(b.f.Commente, "Modèle n°  " + std::to_string(b.f.numModele + 1) + "/ 5");
+}
+
+TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrames)
+{
+    Banc b(liste(3));
+    b.joue(">a");
+    b.f.Corrige_Click();
+    ASSERT_EQ(b.f.Shape4, Couleur::RougeClair);
+    b.f.corriger_Click();
+    b.f.libre_Click();
+    for (NumGrille g : toutesLesGrilles) {
+        EXPECT_EQ(motif(b.f.grille(g)), toutBlanc);
+        for (int i = 0; i < nbCellules; ++i)
+            EXPECT_EQ(b.f.grille(g)[i].ouverte, g != NumGrille::Text3);
+    }
+    EXPECT_EQ(b.f.Shape4, Couleur::JauneClair);
+    EXPECT_EQ(b.f.Shape6, Couleur::JauneClair);
+    EXPECT_EQ(b.f.Commente, texteLibre);
+    EXPECT_EQ(texteLibre.size(), 52u + 2u); // 52 characters, "è" and "à" take two bytes
+
+    // Drawing in model grid 1 grows the turned copy in model grid 2.
+    for (int i : {0, 8, 30})
+        b.f.clicCellule(NumGrille::Text1, i);
+    EXPECT_EQ(motif(b.f.Text1), modeleAvec({0, 8, 30}));
+    EXPECT_EQ(motif(b.f.Text3), modeleAvec({0, 8, 30}));
+}
+
+TEST(ModesExercice, EverySetUpClearsTheAnswersClosesTheModelGridsAndResetsTheFramesToYellow)
+{
+    // Each way of leaving frames coloured, then each handler that sets up.
+    const char* avants[] = {"", ">aV", ">V", ">aVC", "La"};
+    const char* preparations[] = {">", "<", "H"};
+    for (const char* avant : avants) {
+        for (const char* prepare : preparations) {
+            SCOPED_TRACE(std::string("after '") + avant + "' then " + prepare);
+            Banc b(liste(4));
+            b.joue(avant);
+            b.joue(prepare);
+            EXPECT_EQ(b.f.Shape4, Couleur::JauneClair);
+            EXPECT_EQ(b.f.Shape6, Couleur::JauneClair);
+            EXPECT_EQ(motif(b.f.Text2), toutBlanc);
+            EXPECT_EQ(motif(b.f.Text4), toutBlanc);
+            EXPECT_EQ(motif(b.f.Text3), motif(b.f.Text1));
+            for (int i = 0; i < nbCellules; ++i) {
+                EXPECT_FALSE(b.f.Text1[i].ouverte);
+                EXPECT_TRUE(b.f.Text2[i].ouverte);
+                EXPECT_FALSE(b.f.Text3[i].ouverte);
+                EXPECT_TRUE(b.f.Text4[i].ouverte);
+            }
+        }
+    }
+}
+
+// ----------------------------------------------------------- random choice
+
+TEST(Hasard, DrawsLieInZeroOneAndRepeatTheSameSequenceInEveryRun)
+{
+    plivarel::Hasard a, b;
+    float plusPetit = 1.0f, plusGrand = 0.0f;
+    for (int k = 0; k < 1'000'000; ++k) {
+        const float r = a.suivant();
+        ASSERT_EQ(r, b.suivant()) << "draw " << k;
+        ASSERT_GE(r, 0.0f) << "draw " << k;
+        ASSERT_LT(r, 1.0f) << "draw " << k;
+        plusPetit = std::min(plusPetit, r);
+        plusGrand = std::max(plusGrand, r);
+    }
+    EXPECT_LT(plusPetit, 0.001f);
+    EXPECT_GT(plusGrand, 0.999f);
+}
+
+TEST(Hasard, PickIsTheWholePartOfCountTimesDrawAndStaysInTheList)
+{
+    const float presqueUn = std::nextafter(1.0f, 0.0f);
+    struct Cas {
+        int n;
+        float r;
+        int attendu;
+    };
+    const Cas cas[] = {
+        {0, 0.0f, 0}, {0, 0.7f, 0}, {-1, 0.5f, 0}, {1, 0.0f, 0}, {1, presqueUn, 0},
+        {12, 0.0f, 0}, {12, 0.5f, 6}, {12, 0.249f, 2}, {12, 0.25f, 3}, {12, presqueUn, 11},
+        {1001, presqueUn, 1000}, {1001, 0.999f, 999},
+        {3, 1.0f, 2}, // a draw that rounded up to 1 still picks a model of the list
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(indiceTire(c.n, c.r), c.attendu) << c.n << " x " << c.r;
+}
+
+TEST(Hasard, RandomModelPicksTheSameSequenceInEveryWindowAndVisitsTheList)
+{
+    // Both windows read the same list (the second folder is current for both).
+    Banc premier(liste(12));
+    Banc second(liste(12));
+    std::set<int> vus;
+    for (int k = 0; k < 60; ++k) {
+        premier.f.modele_Click();
+        second.f.modele_Click();
+        ASSERT_EQ(premier.f.numModele, second.f.numModele) << "pick " << k;
+        ASSERT_GE(premier.f.numModele, 0);
+        ASSERT_LT(premier.f.numModele, 12);
+        EXPECT_EQ(premier.f.Commente, "Modèle n°  " + std::to_string(premier.f.numModele + 1) + "/ 12");
+        vus.insert(premier.f.numModele);
+    }
+    EXPECT_GT(vus.size(), 6u);
+}
+
+} // namespace
