@@ -1,0 +1,200 @@
+#include "app/qt/accessibilite.h"
+
+#include "app/qt/vue_grille.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+
+#include <array>
+
+namespace plivarel {
+
+namespace {
+
+QString nomCouleur(Couleur c)
+{
+    switch (c) {
+    case Couleur::Noir: return QStringLiteral("noir");
+    case Couleur::RougeClair: return QStringLiteral("rouge");
+    case Couleur::VertClair: return QStringLiteral("vert");
+    case Couleur::JauneClair: return QStringLiteral("jaune");
+    case Couleur::BlancBrillant: break;
+    }
+    return QStringLiteral("blanc");
+}
+
+class AccessibleCellule : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleCellule(VueGrille* vue, int i) : vue_(vue), i_(i) {}
+
+    bool isValid() const override { return !vue_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return vue_ && vue_->window() ? vue_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return vue_ ? QAccessible::queryAccessibleInterface(vue_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!vue_ || t != QAccessible::Name)
+            return {};
+        return nomCellule(*vue_, i_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!vue_)
+            return {};
+        const QRect r = vue_->rectLocal(i_);
+        return QRect(vue_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!vue_)
+            return s;
+        const bool ouverte = vue_->grille()[i_].ouverte;
+        s.disabled = !ouverte;
+        s.focusable = ouverte;
+        s.focused = vue_->hasFocus() && vue_->celluleFocus() == i_;
+        s.invisible = !vue_->isVisible();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!vue_ || !vue_->grille()[i_].ouverte)
+            return {};
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& nom) override
+    {
+        if (!vue_ || !vue_->grille()[i_].ouverte)
+            return;
+        if (nom == pressAction()) {
+            vue_->setCelluleFocus(i_);
+            vue_->clique(i_);
+        } else if (nom == setFocusAction()) {
+            vue_->setCelluleFocus(i_);
+            vue_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<VueGrille> vue_;
+    int i_;
+};
+
+class AccessibleGrille : public QAccessibleWidget {
+public:
+    explicit AccessibleGrille(VueGrille* vue) : QAccessibleWidget(vue, QAccessible::Grouping) {}
+
+    ~AccessibleGrille() override
+    {
+        for (QAccessible::Id id : ids_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return nbCellules; }
+
+    QAccessibleInterface* child(int i) const override
+    {
+        if (i < 0 || i >= nbCellules)
+            return nullptr;
+        QAccessible::Id& id = ids_[static_cast<std::size_t>(i)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new AccessibleCellule(vue(), i));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* c) const override
+    {
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == c)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = vue()->mapFromGlobal(QPoint(x, y));
+        for (int i = nbCellules - 1; i >= 0; --i)
+            if (vue()->rectLocal(i).contains(local))
+                return child(i);
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return vue()->hasFocus() ? child(vue()->celluleFocus()) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return nomGrille(*vue());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    VueGrille* vue() const { return static_cast<VueGrille*>(widget()); }
+
+    mutable std::array<QAccessible::Id, nbCellules> ids_{};
+};
+
+QAccessibleInterface* fabrique(const QString&, QObject* objet)
+{
+    if (auto* vue = qobject_cast<VueGrille*>(objet))
+        return new AccessibleGrille(vue);
+    return nullptr;
+}
+
+} // namespace
+
+void installeAccessibilite()
+{
+    static bool fait = false;
+    if (!fait) {
+        QAccessible::installFactory(fabrique);
+        fait = true;
+    }
+}
+
+QString nomGrille(const VueGrille& vue)
+{
+    static const std::array<const char*, 4> noms{"Modèle 1", "Réponse 1", "Modèle 2", "Réponse 2"};
+    return QString::fromUtf8(noms[static_cast<std::size_t>(vue.numero())]);
+}
+
+QString nomCellule(const VueGrille& vue, int i)
+{
+    return QStringLiteral("%1, ligne %2, colonne %3, %4")
+        .arg(nomGrille(vue))
+        .arg(vue.ligne(i))
+        .arg(vue.colonne(i))
+        .arg(nomCouleur(vue.grille()[i].couleur));
+}
+
+} // namespace plivarel

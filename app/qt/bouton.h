@@ -1,0 +1,27 @@
+#pragma once
+// A push button whose caption breaks at blanks when it is wider than the
+// button, as the small buttons of the panel need. A graphical button shows
+// its whole face in one colour, with the caption in the button-text colour.
+
+#include <QColor>
+#include <QPushButton>
+
+namespace plivarel {
+
+class BoutonLibelle : public QPushButton {
+    Q_OBJECT
+public:
+    BoutonLibelle(const QString& libelle, QWidget* parent);
+
+    // An invalid colour gives the standard look.
+    void setFace(const QColor& face) { face_ = face; update(); }
+    QColor face() const { return face_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor face_;
+};
+
+} // namespace plivarel

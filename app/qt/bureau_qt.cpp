@@ -1,0 +1,56 @@
+#include "app/qt/bureau_qt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace plivarel {
+
+namespace {
+
+QString texte(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+void BureauQt::bip() { QApplication::beep(); }
+
+void BureauQt::boiteMessage(std::string_view corps, std::string_view titre)
+{
+    // QMessageBox breaks lines at line feeds only.
+    QString lignes = texte(corps);
+    lignes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox boite(QMessageBox::NoIcon, texte(titre), lignes, QMessageBox::Ok, fenetre_);
+    boite.setDefaultButton(QMessageBox::Ok);
+    boite.setEscapeButton(QMessageBox::Ok);
+    boite.setTextFormat(Qt::PlainText);
+    boite.setWindowModality(Qt::ApplicationModal);
+    boite.exec();
+}
+
+std::string BureauQt::saisieCachee(std::string_view message, std::string_view titre)
+{
+    QInputDialog invite(fenetre_);
+    invite.setWindowTitle(texte(titre));
+    invite.setLabelText(texte(message));
+    invite.setInputMode(QInputDialog::TextInput);
+    invite.setTextEchoMode(QLineEdit::Password);
+    invite.setTextValue(QString());
+    invite.setWindowModality(Qt::ApplicationModal);
+    if (invite.exec() != QDialog::Accepted)
+        return {};
+    QString saisie = invite.textValue();
+    QByteArray utf8 = saisie.toUtf8();
+    std::string r(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    // The dialog's own copy goes with the dialog; wipe the ones made here.
+    utf8.fill('\0');
+    saisie.fill(QLatin1Char(' '));
+    return r;
+}
+
+void BureauQt::termine() { QCoreApplication::exit(0); }
+
+} // namespace plivarel

@@ -1,0 +1,362 @@
+#include "app/qt/fenetre.h"
+
+#include "app/qt/accessibilite.h"
+#include "app/qt/bouton.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace plivarel {
+
+namespace {
+
+QString texte(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor couleurQt(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QRect rectQt(RectTwips r)
+{
+    const RectPixels p = versPixels(r);
+    return QRect(p.x, p.y, p.w, p.h);
+}
+
+struct Correspondance {
+    Bouton bouton;
+    Controle controle;
+    const char* nom;
+};
+
+// The buttons in the order of their stacking: libre, precedant and suivant
+// above modele, corriger above Corrige.
+constexpr std::array<Correspondance, nbBoutons> correspondances{{
+    {Bouton::sauve, Controle::sauve, "sauve"},
+    {Bouton::supprime, Controle::supprime, "supprime"},
+    {Bouton::modele, Controle::modele, "modele"},
+    {Bouton::libre, Controle::libre, "libre"},
+    {Bouton::precedant, Controle::precedant, "precedant"},
+    {Bouton::suivant, Controle::suivant, "suivant"},
+    {Bouton::Corrige, Controle::Corrige, "Corrige"},
+    {Bouton::corriger, Controle::corriger, "corriger"},
+}};
+
+constexpr std::size_t indice(Bouton b) { return static_cast<std::size_t>(b); }
+
+} // namespace
+
+QFont policePixels(const Police& police)
+{
+    QFont f;
+    if (police.points <= 0.0) {
+        // The interface font: a small sans-serif of about 8 points.
+        f.setFamily(QStringLiteral("Sans Serif"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(11);
+    } else {
+        f.setFamily(texte(police.famille));
+        f.setPixelSize(qRound(police.points * 96.0 / 72.0));
+    }
+    f.setWeight(QFont::Normal);
+    f.setItalic(false);
+    f.setUnderline(false);
+    return f;
+}
+
+// --- Surface --------------------------------------------------------------
+
+Surface::Surface(const EtatForm1& etat, QWidget* parent) : QWidget(parent), etat_(etat)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void Surface::peintForme(QPainter& p, const Dessin& d)
+{
+    QColor fond = couleurQt(d.remplissage);
+    if (d.forme == Forme::Shape4)
+        fond = couleurQt(rgb(etat_.Shape4));
+    else if (d.forme == Forme::Shape6)
+        fond = couleurQt(rgb(etat_.Shape6));
+
+    const QRectF r = rectQt(d.rect);
+    // The outline lies inside the shape's rectangle.
+    const double trait = d.bordureRouge ? largeurBordure : 1.0;
+    const QRectF dedans = r.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2);
+    QPen pen(d.bordureRouge ? couleurQt(rouge) : palette().color(QPalette::WindowText), trait);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(fond);
+    if (d.arrondi) {
+        const double rayon = std::min(12.0, std::min(r.width(), r.height()) / 4.0);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawRoundedRect(dedans, rayon, rayon);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        p.drawRect(dedans);
+    }
+}
+
+void Surface::peintEtiquette(QPainter& p, const Placement& c)
+{
+    const QRect r = rectQt(c.rect);
+    QColor fond, encre;
+    int alignement = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    switch (c.controle) {
+    case Controle::Label3:
+        fond = couleurQt(bleuFonce);
+        encre = couleurQt(rouge);
+        break;
+    case Controle::Label2:
+        qDrawShadePanel(&p, r, palette(), true, 1, nullptr);
+        p.fillRect(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Button));
+        return;
+    default:
+        fond = couleurQt(orange);
+        encre = palette().color(QPalette::ButtonText);
+        break;
+    }
+    p.fillRect(r, fond);
+    p.setPen(encre);
+    p.setFont(policePixels(c.police));
+    p.drawText(r, alignement, texte(c.libelle));
+}
+
+void Surface::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.fillRect(e->rect(), Qt::black);
+    for (const Dessin& d : formes)
+        if (rectQt(d.rect).intersects(e->rect()))
+            peintForme(p, d);
+    for (const Placement& c : controles)
+        if (c.genre == Genre::Etiquette && rectQt(c.rect).intersects(e->rect()))
+            peintEtiquette(p, c);
+}
+
+// --- FenetreForm1 ---------------------------------------------------------
+
+FenetreForm1::FenetreForm1(Bureau& bureau, MotDePasse motDePasse, QWidget* parent)
+    : QMainWindow(parent), form_(bureau, std::move(motDePasse))
+{
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    installeAccessibilite();
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromStdString(titreFenetre()));
+    setWindowIcon(QIcon(QStringLiteral(":/icones/plivarel.xpm")));
+
+    surface_ = new Surface(form_, this);
+    surface_->setFont(policePixels(policeDefaut));
+    setCentralWidget(surface_);
+    creeMenus();
+    creeControles();
+    ordreTabulation();
+    montreTout();
+
+    resize(versPixel(largeurClient), versPixel(hauteurClient) + menuBar()->sizeHint().height());
+}
+
+FenetreForm1::~FenetreForm1() = default;
+
+QPushButton* FenetreForm1::bouton(Bouton b) const { return boutons_[indice(b)]; }
+
+template <typename F> void FenetreForm1::lance(F handler)
+{
+    handler();
+    synchronise();
+}
+
+void FenetreForm1::creeMenus()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    menu->setObjectName(QStringLiteral("Menu"));
+    QAction* a = menu->addAction(QStringLiteral("&Afficher les boutons pour la gestion des modèles"));
+    a->setObjectName(QStringLiteral("afficheBG"));
+    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.afficheBG_Click(); }); });
+    a = menu->addAction(QStringLiteral("&Cacher les boutons de gestion"));
+    a->setObjectName(QStringLiteral("cacheBG"));
+    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.cacheBG_Click(); }); });
+    a = menu->addAction(QStringLiteral("&Quitter"));
+    a->setObjectName(QStringLiteral("Quitter"));
+    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.Quitter_Click(); }); });
+
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("&?"));
+    aide->setObjectName(QStringLiteral("help"));
+    a = aide->addAction(QStringLiteral("A&ide"));
+    a->setObjectName(QStringLiteral("aide"));
+    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.aide_Click(); }); });
+    a = aide->addAction(QStringLiteral("A &propos de..."));
+    a->setObjectName(QStringLiteral("about"));
+    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.about_Click(); }); });
+}
+
+void FenetreForm1::creeControles()
+{
+    for (const Correspondance& c : correspondances) {
+        const Placement& pl = placement(c.controle);
+        auto* b = new BoutonLibelle(texte(pl.libelle), surface_);
+        b->setObjectName(QString::fromLatin1(c.nom));
+        b->setGeometry(rectQt(pl.rect));
+        if (pl.police.points > 0.0)
+            b->setFont(policePixels(pl.police));
+        if (pl.genre == Genre::BoutonGraphique)
+            b->setFace(couleurQt(rouge));
+        boutons_[indice(c.bouton)] = b;
+    }
+    auto clic = [this](Bouton b, void (Form1::*handler)()) {
+        connect(boutons_[indice(b)], &QPushButton::clicked, this,
+                [this, handler] { lance([this, handler] { (form_.*handler)(); }); });
+    };
+    clic(Bouton::libre, &Form1::libre_Click);
+    clic(Bouton::modele, &Form1::modele_Click);
+    clic(Bouton::precedant, &Form1::precedant_Click);
+    clic(Bouton::suivant, &Form1::suivant_Click);
+    clic(Bouton::Corrige, &Form1::Corrige_Click);
+    clic(Bouton::corriger, &Form1::corriger_Click);
+    clic(Bouton::sauve, &Form1::sauve_Click);
+    clic(Bouton::supprime, &Form1::supprime_Click);
+
+    const Placement& pc = placement(Controle::Commente);
+    commente_ = new QPlainTextEdit(surface_);
+    commente_->setObjectName(QStringLiteral("Commente"));
+    commente_->setGeometry(rectQt(pc.rect));
+    commente_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    commente_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    commente_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    commente_->setWordWrapMode(QTextOption::WordWrap);
+    commente_->setTabChangesFocus(true);
+    commente_->setAccessibleName(QStringLiteral("Commentaire"));
+
+    for (NumGrille g : toutesLesGrilles)
+        grilles_[static_cast<std::size_t>(g)] = new VueGrille(*this, g, surface_);
+}
+
+void FenetreForm1::ordreTabulation()
+{
+    // The panel from top-left, the status box, the grids (model grid 1 is
+    // open only in free mode), then the teacher's buttons.
+    std::vector<QWidget*> ordre{
+        bouton(Bouton::libre), bouton(Bouton::modele), bouton(Bouton::precedant),
+        bouton(Bouton::suivant), bouton(Bouton::Corrige), bouton(Bouton::corriger), commente_,
+        vueGrille(NumGrille::Text1), vueGrille(NumGrille::Text2), vueGrille(NumGrille::Text3),
+        vueGrille(NumGrille::Text4), bouton(Bouton::sauve), bouton(Bouton::supprime)};
+    for (std::size_t k = 1; k < ordre.size(); ++k)
+        setTabOrder(ordre[k - 1], ordre[k]);
+}
+
+void FenetreForm1::montreTout()
+{
+    for (std::size_t b = 0; b < nbBoutons; ++b)
+        boutons_[b]->setVisible(form_.visibles[b]);
+    for (NumGrille g : toutesLesGrilles) {
+        dessine_.grilles[static_cast<std::size_t>(g)] = form_.grille(g);
+        vueGrille(g)->suitOuverture();
+        vueGrille(g)->update();
+    }
+    dessine_.Shape4 = form_.Shape4;
+    dessine_.Shape6 = form_.Shape6;
+    dessine_.visibles = form_.visibles;
+    dessine_.ecrituresCommente = form_.ecrituresCommente;
+    commente_->setPlainText(QString::fromStdString(form_.Commente));
+    surface_->update();
+}
+
+void FenetreForm1::notifieCellule(NumGrille g, int i, bool etat)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (etat) {
+        QAccessible::State s;
+        s.disabled = true;
+        s.focusable = true;
+        QAccessibleStateChangeEvent ev(vueGrille(g), s);
+        ev.setChild(i);
+        QAccessible::updateAccessibility(&ev);
+    } else {
+        QAccessibleEvent ev(vueGrille(g), QAccessible::NameChanged);
+        ev.setChild(i);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+void FenetreForm1::synchronise()
+{
+    for (NumGrille g : toutesLesGrilles) {
+        const Grille& maintenant = form_.grille(g);
+        Grille& avant = dessine_.grilles[static_cast<std::size_t>(g)];
+        VueGrille* vue = vueGrille(g);
+        bool ouverture = false;
+        for (int i = 0; i < nbCellules; ++i) {
+            if (maintenant[i].couleur != avant[i].couleur) {
+                vue->update(vue->rectLocal(i));
+                notifieCellule(g, i, false);
+            }
+            if (maintenant[i].ouverte != avant[i].ouverte) {
+                ouverture = true;
+                notifieCellule(g, i, true);
+            }
+        }
+        avant = maintenant;
+        // Before any button hides, so that a focus leaving a hidden button
+        // does not land on a grid that has just closed.
+        if (ouverture)
+            vue->suitOuverture();
+    }
+
+    if (form_.Shape4 != dessine_.Shape4)
+        surface_->update(rectQt(dessin(Forme::Shape4).rect));
+    if (form_.Shape6 != dessine_.Shape6)
+        surface_->update(rectQt(dessin(Forme::Shape6).rect));
+    dessine_.Shape4 = form_.Shape4;
+    dessine_.Shape6 = form_.Shape6;
+
+    // Newly shown buttons first, so that the focus of a button that hides
+    // can move on to the one that takes its place.
+    for (std::size_t b = 0; b < nbBoutons; ++b)
+        if (form_.visibles[b] && !dessine_.visibles[b])
+            boutons_[b]->setVisible(true);
+    for (std::size_t b = 0; b < nbBoutons; ++b)
+        if (!form_.visibles[b] && dessine_.visibles[b])
+            boutons_[b]->setVisible(false);
+    dessine_.visibles = form_.visibles;
+
+    if (form_.ecrituresCommente != dessine_.ecrituresCommente) {
+        commente_->setPlainText(QString::fromStdString(form_.Commente));
+        dessine_.ecrituresCommente = form_.ecrituresCommente;
+    }
+}
+
+void FenetreForm1::clicCellule(NumGrille g, int i)
+{
+    lance([this, g, i] { form_.clicCellule(g, i); });
+}
+
+void FenetreForm1::demarre()
+{
+    form_.Form_Load();
+    synchronise();
+    // No window manager may be there to place the window: centre it here.
+    // Creating the native window first lets the frame be measured where the
+    // platform knows it before the window is mapped.
+    winId();
+    if (QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect cadre(QPoint(0, 0), frameGeometry().size());
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+    show();
+}
+
+} // namespace plivarel

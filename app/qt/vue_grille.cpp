@@ -1,0 +1,179 @@
+#include "app/qt/vue_grille.h"
+
+#include "app/qt/fenetre.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace plivarel {
+
+namespace {
+
+QRect rectQt(RectTwips r)
+{
+    const RectPixels p = versPixels(r);
+    return QRect(p.x, p.y, p.w, p.h);
+}
+
+const QColor bordSombre(128, 128, 128);
+const QColor bordClair(192, 192, 192);
+
+} // namespace
+
+VueGrille::VueGrille(FenetreForm1& fenetre, NumGrille g, QWidget* parent)
+    : QWidget(parent), fenetre_(fenetre), numero_(g), rect_(rectQt(rectGrille(g)))
+{
+    static const char* const noms[] = {"Text1", "Text2", "Text3", "Text4"};
+    setObjectName(QString::fromLatin1(noms[static_cast<int>(g)]));
+    setGeometry(rect_);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+    const RectTwips grille = rectGrille(g);
+    focus_ = celluleSousTwips(g, grille.left + coteCellule / 2, grille.top + coteCellule / 2);
+}
+
+const Grille& VueGrille::grille() const { return fenetre_.form().grille(numero_); }
+
+QRect VueGrille::rectLocal(int i) const
+{
+    return rectQt(rectCellule(numero_, i)).translated(-rect_.topLeft());
+}
+
+int VueGrille::ligne(int i) const
+{
+    return (rectCellule(numero_, i).top - rectGrille(numero_).top) / pasCellule + 1;
+}
+
+int VueGrille::colonne(int i) const
+{
+    return (rectCellule(numero_, i).left - rectGrille(numero_).left) / pasCellule + 1;
+}
+
+int VueGrille::voisine(int i, int dx, int dy) const
+{
+    const RectTwips r = rectCellule(numero_, i);
+    const int j = celluleSousTwips(numero_, r.left + coteCellule / 2 + dx * pasCellule,
+                                   r.top + coteCellule / 2 + dy * pasCellule);
+    return j < 0 ? i : j;
+}
+
+void VueGrille::clique(int i) { fenetre_.clicCellule(numero_, i); }
+
+void VueGrille::setCelluleFocus(int i)
+{
+    if (i < 0 || i >= nbCellules || i == focus_)
+        return;
+    // The mark shows only while the grid has the focus.
+    if (hasFocus())
+        update(rectLocal(focus_));
+    focus_ = i;
+    if (hasFocus()) {
+        update(rectLocal(focus_));
+        annonceFocus();
+    }
+}
+
+void VueGrille::annonceFocus()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent ev(this, QAccessible::Focus);
+    ev.setChild(focus_);
+    QAccessible::updateAccessibility(&ev);
+}
+
+void VueGrille::suitOuverture()
+{
+    bool ouverte = false;
+    for (const Cellule& c : grille().cellules)
+        ouverte = ouverte || c.ouverte;
+    // Only the keyboard moves the focus onto a grid: a mouse click paints
+    // without leaving a focus mark behind.
+    setFocusPolicy(ouverte ? Qt::TabFocus : Qt::NoFocus);
+    if (!ouverte && hasFocus()) {
+        focusNextChild();
+        if (hasFocus())
+            clearFocus();
+    }
+}
+
+void VueGrille::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    const Grille& g = grille();
+    // Increasing index order: along the overlap of two neighbours the higher
+    // index lies on top, as celluleSousPixel expects.
+    for (int i = 0; i < nbCellules; ++i) {
+        const QRect r = rectLocal(i);
+        if (!r.intersects(e->rect()))
+            continue;
+        const Rgb c = rgb(g[i].couleur);
+        p.fillRect(r, QColor(c.r, c.g, c.b));
+        // A thin sunken edge.
+        p.setPen(bordSombre);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(bordClair);
+        p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
+        p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
+    }
+    if (hasFocus()) {
+        // A black and white dashed frame shows on any cell colour and leaves
+        // most of the face uncovered.
+        const QRect r = rectLocal(focus_).adjusted(4, 4, -5, -5);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRect(r);
+        QPen tirets(Qt::black, 2, Qt::CustomDashLine);
+        tirets.setDashPattern({2, 2});
+        p.setPen(tirets);
+        p.drawRect(r);
+    }
+}
+
+void VueGrille::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    const QPoint client = e->position().toPoint() + rect_.topLeft();
+    const int i = celluleSousPixel(numero_, client.x(), client.y());
+    if (i < 0 || !grille()[i].ouverte)
+        return;
+    setCelluleFocus(i);
+    clique(i);
+}
+
+void VueGrille::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left: setCelluleFocus(voisine(focus_, -1, 0)); break;
+    case Qt::Key_Right: setCelluleFocus(voisine(focus_, 1, 0)); break;
+    case Qt::Key_Up: setCelluleFocus(voisine(focus_, 0, -1)); break;
+    case Qt::Key_Down: setCelluleFocus(voisine(focus_, 0, 1)); break;
+    case Qt::Key_Space:
+        if (!e->isAutoRepeat())
+            clique(focus_);
+        break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
+void VueGrille::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update(rectLocal(focus_));
+    annonceFocus();
+}
+
+void VueGrille::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update(rectLocal(focus_));
+}
+
+} // namespace plivarel

@@ -1,0 +1,266 @@
+// The window drives the core and draws what the core holds: clicks reach
+// the handlers only on open cells and repaint only what changed, buttons
+// and the status box follow the core, the boxes show their lines.
+
+#include "banc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace plivarel;
+using namespace plivarel::test;
+
+Q_DECLARE_METATYPE(plivarel::NumGrille)
+
+namespace {
+
+// Collects the regions painted in the widgets it watches.
+class Peintures : public QObject {
+public:
+    std::map<QObject*, QRegion> regions;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions[o] += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+QColor pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+// Runs a script of events: "Text2:0" clicks cell 0 of Text2 at its centre,
+// any other word clicks the button of that name.
+void joue(Banc& banc, const QString& script)
+{
+    for (const QString& mot : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = mot.split(QLatin1Char(':'));
+        if (parts.size() == 2) {
+            auto* vue = banc.fenetre->findChild<VueGrille*>(parts[0]);
+            QVERIFY(vue);
+            QTest::mouseClick(vue, Qt::LeftButton, {}, vue->rectLocal(parts[1].toInt()).center());
+        } else {
+            auto* b = banc.fenetre->findChild<QPushButton*>(mot);
+            QVERIFY2(b && b->isVisible(), qPrintable(mot));
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+}
+
+// Answers the next modal box with f once it is open.
+template <typename F> void repondAuModal(F f)
+{
+    QTimer::singleShot(0, [f] {
+        QWidget* m = QApplication::activeModalWidget();
+        QVERIFY(m);
+        f(m);
+    });
+}
+
+} // namespace
+
+class TestFenetre : public QObject {
+    Q_OBJECT
+private slots:
+    void clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule_data();
+    void clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule();
+    void boutonsEtCommenteSuiventLeCoeurApresChaqueHandler_data();
+    void boutonsEtCommenteSuiventLeCoeurApresChaqueHandler();
+    void boiteAideMontreSesSixLignesSansIcone();
+    void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion_data();
+    void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion();
+    void fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement();
+    void menusPortentLeursLibellesSansRaccourciNiSeparateur();
+};
+
+void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule_data()
+{
+    QTest::addColumn<NumGrille>("grille");
+    QTest::addColumn<int>("cellule");
+    QTest::addColumn<bool>("ouverte");
+    QTest::newRow("modèle 1, coin haut gauche") << NumGrille::Text1 << 0 << true;
+    QTest::newRow("modèle 1, coin haut droit") << NumGrille::Text1 << 8 << true;
+    QTest::newRow("réponse 1, près de l'axe") << NumGrille::Text2 << 44 << true;
+    QTest::newRow("réponse 2, coin bas droit") << NumGrille::Text4 << 0 << true;
+    QTest::newRow("modèle 2 toujours fermé") << NumGrille::Text3 << 0 << false;
+    QTest::newRow("modèle 2 près de l'axe") << NumGrille::Text3 << 44 << false;
+}
+
+void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule()
+{
+    QFETCH(NumGrille, grille);
+    QFETCH(int, cellule);
+    QFETCH(bool, ouverte);
+    Banc banc(troisModeles());
+    const EtatForm1 avant = banc.form();
+    Peintures peintures;
+    for (NumGrille g : toutesLesGrilles)
+        banc.vue(g)->installEventFilter(&peintures);
+
+    QTest::mouseClick(banc.vue(grille), Qt::LeftButton, {}, banc.centre(grille, cellule));
+    QCoreApplication::processEvents();
+
+    if (!ouverte) {
+        QVERIFY(banc.form() == avant);
+        QVERIFY(peintures.regions.empty());
+        return;
+    }
+    EtatForm1 attendu = avant;
+    attendu.grille(grille)[cellule].couleur = Couleur::Noir;
+    if (grille == NumGrille::Text1)
+        attendu.Text3[cellule].couleur = Couleur::Noir;
+    QVERIFY(banc.form() == attendu);
+
+    // Only the changed cells are repainted, each within its own rectangle.
+    for (NumGrille g : toutesLesGrilles) {
+        const bool change = g == grille || (grille == NumGrille::Text1 && g == NumGrille::Text3);
+        QObject* vue = banc.vue(g);
+        if (!change) {
+            QVERIFY(!peintures.regions.count(vue));
+            continue;
+        }
+        QVERIFY(peintures.regions.count(vue));
+        QCOMPARE(peintures.regions[vue].boundingRect(), banc.vue(g)->rectLocal(cellule));
+        QCOMPARE(pixel(banc.vue(g), banc.centre(g, cellule)), QColor(0, 0, 0));
+    }
+}
+
+void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("commente");
+    QTest::newRow("démarrage") << "" << QStringLiteral("Modèles :  3");
+    QTest::newRow("vérifie avec erreurs") << "Text2:0 Corrige" << QStringLiteral("Erreurs:  1");
+    QTest::newRow("corriger rend les boutons") << "Text2:0 Corrige corriger" << QStringLiteral("Erreurs:  1");
+    QTest::newRow("modèle suivant") << "suivant" << QStringLiteral("Modèle n°  3/ 3");
+    QTest::newRow("libre") << "suivant libre" << QString::fromUtf8(textes::modeLibre);
+}
+
+void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, commente);
+    Banc banc(troisModeles());
+    joue(banc, script);
+    for (int b = 0; b < nbBoutons; ++b)
+        QCOMPARE(banc.bouton(static_cast<Bouton>(b))->isVisible(), banc.form().visibles[static_cast<std::size_t>(b)]);
+    QCOMPARE(banc.fenetre->commente()->toPlainText(), commente);
+    QCOMPARE(banc.fenetre->commente()->toPlainText(), QString::fromStdString(banc.form().Commente));
+}
+
+void TestFenetre::boiteAideMontreSesSixLignesSansIcone()
+{
+    Banc banc(troisModeles());
+    const EtatForm1 avant = banc.form();
+    QString texte, titre;
+    QMessageBox::Icon icone = QMessageBox::Warning;
+    qsizetype nbBoutonsBoite = 0;
+    repondAuModal([&](QWidget* m) {
+        auto* boite = qobject_cast<QMessageBox*>(m);
+        QVERIFY(boite);
+        texte = boite->text();
+        titre = boite->windowTitle();
+        icone = boite->icon();
+        nbBoutonsBoite = boite->buttons().size();
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+    banc.fenetre->findChild<QAction*>(QStringLiteral("aide"))->trigger();
+
+    QCOMPARE(titre, QStringLiteral("Aide:"));
+    QCOMPARE(icone, QMessageBox::NoIcon);
+    QCOMPARE(nbBoutonsBoite, 1);
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    QCOMPARE(lignes.size(), 6);
+    QCOMPARE(lignes[0], QStringLiteral("Plivarel:   CP CE1"));
+    QVERIFY(lignes[1].isEmpty());
+    QVERIFY(lignes[2].endsWith(QStringLiteral("quadrillages. ")));
+    QCOMPARE(lignes[3], QStringLiteral("Version pour Windows 98"));
+    QVERIFY(lignes[4].isEmpty());
+    QCOMPARE(lignes[5], QStringLiteral("Pour plus de détails, consulter le fichier Manuel.txt ."));
+    QVERIFY(!texte.contains(QLatin1Char('\r')));
+    QVERIFY(banc.form() == avant);
+}
+
+void TestFenetre::inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<bool>("gestion");
+    QTest::newRow("bon mot de passe, accents compris") << QStringLiteral("Grûnel") << true << true;
+    QTest::newRow("mauvais mot de passe") << QStringLiteral("grunel") << true << false;
+    QTest::newRow("invite annulée malgré le bon mot") << QStringLiteral("Grûnel") << false << false;
+}
+
+void TestFenetre::inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion()
+{
+    QFETCH(QString, saisie);
+    QFETCH(bool, valide);
+    QFETCH(bool, gestion);
+    Banc banc(troisModeles());
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QString depart = QStringLiteral("?");
+    repondAuModal([&](QWidget* m) {
+        auto* invite = qobject_cast<QInputDialog*>(m);
+        QVERIFY(invite);
+        echo = invite->textEchoMode();
+        depart = invite->textValue();
+        invite->setTextValue(saisie);
+        valide ? invite->accept() : invite->reject();
+    });
+    banc.fenetre->findChild<QAction*>(QStringLiteral("afficheBG"))->trigger();
+
+    QCOMPARE(echo, QLineEdit::Password);
+    QVERIFY(depart.isEmpty());
+    QCOMPARE(banc.bouton(Bouton::sauve)->isVisible(), gestion);
+    QCOMPARE(banc.bouton(Bouton::supprime)->isVisible(), gestion);
+}
+
+void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement()
+{
+    Banc banc(troisModeles());
+    FenetreForm1& f = *banc.fenetre;
+    QCOMPARE(f.centralWidget()->size(), QSize(561, 414));
+    QCOMPARE(f.windowTitle(), QString::fromStdString(titreFenetre()));
+    QVERIFY(!f.windowIcon().isNull());
+    const QRect ecran = f.screen()->availableGeometry();
+    QVERIFY(qAbs(f.frameGeometry().center().x() - ecran.center().x()) <= 1);
+    QVERIFY(qAbs(f.frameGeometry().center().y() - ecran.center().y()) <= 1);
+
+    std::vector<QRect> places;
+    for (QWidget* w : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places.push_back(w->geometry());
+    f.resize(900, 700);
+    QCoreApplication::processEvents();
+    std::size_t k = 0;
+    for (QWidget* w : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(w->geometry(), places[k++]);
+    QCOMPARE(f.vueGrille(NumGrille::Text2)->geometry(), QRect(312, 264, 217, 121));
+}
+
+void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
+{
+    Banc banc(troisModeles());
+    QStringList vus;
+    for (QAction* titre : banc.fenetre->menuBar()->actions()) {
+        vus << titre->text();
+        for (QAction* a : titre->menu()->actions()) {
+            QVERIFY(!a->isSeparator());
+            QVERIFY(a->shortcut().isEmpty());
+            vus << a->text();
+        }
+    }
+    QCOMPARE(vus, (QStringList{QStringLiteral("&Menu"),
+                               QStringLiteral("&Afficher les boutons pour la gestion des modèles"),
+                               QStringLiteral("&Cacher les boutons de gestion"), QStringLiteral("&Quitter"),
+                               QStringLiteral("&?"), QStringLiteral("A&ide"), QStringLiteral("A &propos de...")}));
+}
+
+QTEST_MAIN(TestFenetre)
+#include "test_fenetre.moc"
