@@ -22,7 +22,11 @@ const Grille& EtatForm1::grille(NumGrille g) const
 
 std::string nombre(int n)
 {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+    // Appending, not operator+ on a literal: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) on the latter, which breaks release builds with -Werror.
+    std::string s = n < 0 ? std::string() : std::string(" ");
+    s += std::to_string(n);
+    return s;
 }
 
 std::string titreFenetre()
