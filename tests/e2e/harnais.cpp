@@ -1,0 +1,362 @@
+#include "tests/e2e/harnais.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace plivarel::e2e {
+
+namespace {
+
+// Windows come and go under the tests' feet (a closed prompt, a program
+// that quits): a request on a window that has just gone is no fault.
+int ignoreErreur(Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
+bool attends(const std::function<bool()>& test, Duree delai, Duree pas)
+{
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    for (;;) {
+        if (test())
+            return true;
+        if (std::chrono::steady_clock::now() >= fin)
+            return false;
+        std::this_thread::sleep_for(pas);
+    }
+}
+
+Processus::Processus(const Options& o)
+{
+    if (o.arguments.empty())
+        throw std::invalid_argument("Processus sans programme");
+    // Everything the child needs is built before the fork: after it, only
+    // async-signal-safe calls.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        const std::string nom = v.substr(0, v.find('='));
+        if (!o.environnement.count(nom))
+            env.push_back(v);
+    }
+    for (const auto& [nom, valeur] : o.environnement)
+        env.push_back(nom + "=" + valeur);
+    std::vector<char*> envp;
+    for (auto& v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = o.arguments;
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string dossier = o.dossier.string();
+    const std::string journal = o.journal.empty() ? "/dev/null" : o.journal.string();
+    const pid_t parent = ::getpid();
+
+    pid_ = ::fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork");
+    if (pid_ == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(126);
+        ::setpgid(0, 0);
+        const int nul = ::open("/dev/null", O_RDONLY);
+        const int sortie = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (nul < 0 || sortie < 0)
+            ::_exit(126);
+        ::dup2(nul, 0);
+        ::dup2(sortie, 1);
+        ::dup2(sortie, 2);
+        if (o.fdHerite > 2) {
+            ::close_range(3, static_cast<unsigned>(o.fdHerite) - 1, 0);
+            ::close_range(static_cast<unsigned>(o.fdHerite) + 1, ~0u, 0);
+        } else {
+            ::close_range(3, ~0u, 0);
+        }
+        if (!dossier.empty() && ::chdir(dossier.c_str()) != 0)
+            ::_exit(126);
+        ::execvpe(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::setpgid(pid_, pid_); // also from here, so that arrete() never misses the group
+}
+
+Processus::~Processus() { arrete(); }
+
+std::optional<int> Processus::fini()
+{
+    if (statut_ || pid_ <= 0)
+        return statut_;
+    int s = 0;
+    const pid_t r = ::waitpid(pid_, &s, WNOHANG);
+    if (r == pid_)
+        statut_ = WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
+    return statut_;
+}
+
+std::optional<int> Processus::attendsFin(Duree delai)
+{
+    attends([&] { return fini().has_value(); }, delai, 10ms);
+    return statut_;
+}
+
+void Processus::arrete()
+{
+    if (pid_ <= 0 || fini())
+        return;
+    ::kill(-pid_, SIGTERM);
+    if (attendsFin(2000ms))
+        return;
+    ::kill(-pid_, SIGKILL);
+    int s = 0;
+    ::waitpid(pid_, &s, 0);
+    statut_ = 128 + SIGKILL;
+}
+
+bool execute(const std::vector<std::string>& arguments, const std::string& display, Duree delai)
+{
+    Processus p({arguments, {{"DISPLAY", display}}, {}, {}, -1});
+    const auto s = p.attendsFin(delai);
+    return s && *s == 0;
+}
+
+ServeurX::ServeurX(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur)
+{
+    int tube[2];
+    if (::pipe(tube) != 0)
+        throw std::runtime_error("pipe");
+    ::fcntl(tube[0], F_SETFD, FD_CLOEXEC);
+    const std::string ecran = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+    xvfb_ = std::make_unique<Processus>(Processus::Options{
+        {"Xvfb", "-displayfd", std::to_string(tube[1]), "-screen", "0", ecran, "-nolisten", "tcp"},
+        {},
+        {},
+        {},
+        tube[1]});
+    ::close(tube[1]);
+
+    // Xvfb writes its display number once it takes connections.
+    std::string numero;
+    const auto fin = std::chrono::steady_clock::now() + 10s;
+    while (numero.find('\n') == std::string::npos && std::chrono::steady_clock::now() < fin) {
+        pollfd p{tube[0], POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char tampon[16];
+        const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
+        if (n <= 0)
+            break;
+        numero.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(tube[0]);
+    if (numero.find('\n') == std::string::npos)
+        throw std::runtime_error("Xvfb n'a pas donné de numéro d'écran");
+    display_ = ":" + numero.substr(0, numero.find('\n'));
+
+    XSetErrorHandler(ignoreErreur);
+    d_ = XOpenDisplay(display_.c_str());
+    if (!d_)
+        throw std::runtime_error("connexion impossible à " + display_);
+    int evenement, erreur, majeur, mineur;
+    if (!XTestQueryExtension(d_, &evenement, &erreur, &majeur, &mineur))
+        throw std::runtime_error("XTest manque");
+
+    // The server's default keymap is American: give "û" a key of its own
+    // before any program starts, so that typing it never has to remap a key
+    // under a program that is reading the keymap.
+    int min, max;
+    XDisplayKeycodes(d_, &min, &max);
+    int parCode = 0;
+    KeySym* table = XGetKeyboardMapping(d_, static_cast<KeyCode>(min), max - min + 1, &parCode);
+    for (int code = max; code >= min && table; --code) {
+        bool libre = true;
+        for (int k = 0; k < parCode; ++k)
+            libre = libre && table[(code - min) * parCode + k] == NoSymbol;
+        if (libre) {
+            KeySym u[2] = {XK_ucircumflex, XK_Ucircumflex};
+            XChangeKeyboardMapping(d_, code, 2, u, 1);
+            break;
+        }
+    }
+    if (table)
+        XFree(table);
+    XSync(d_, False);
+}
+
+ServeurX::~ServeurX()
+{
+    if (d_)
+        XCloseDisplay(d_);
+}
+
+Capture::Capture(Display* d, int x, int y, int largeur, int hauteur) : x0_(x), y0_(y)
+{
+    XSync(d, False);
+    image_ = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(largeur),
+                       static_cast<unsigned>(hauteur), AllPlanes, ZPixmap);
+}
+
+Capture::~Capture()
+{
+    if (image_)
+        XDestroyImage(image_);
+}
+
+Rgb Capture::pixel(int x, int y) const
+{
+    if (!image_ || x < x0_ || y < y0_ || x >= x0_ + image_->width || y >= y0_ + image_->height)
+        return {1, 2, 3}; // no colour that the window paints
+    const unsigned long p = XGetPixel(image_, x - x0_, y - y0_);
+    return {static_cast<std::uint8_t>((p >> 16) & 0xff), static_cast<std::uint8_t>((p >> 8) & 0xff),
+            static_cast<std::uint8_t>(p & 0xff)};
+}
+
+std::vector<Window> fenetresDe(Display* d, pid_t pid)
+{
+    std::vector<Window> trouvees;
+    const Atom atomePid = XInternAtom(d, "_NET_WM_PID", False);
+    Window racine, parent;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    XSync(d, False);
+    if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
+        return trouvees;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, enfants[i], &a) || a.map_state != IsViewable ||
+            a.override_redirect)
+            continue;
+        Atom type;
+        int format;
+        unsigned long nb, reste;
+        unsigned char* valeur = nullptr;
+        if (XGetWindowProperty(d, enfants[i], atomePid, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &nb, &reste, &valeur) == Success &&
+            valeur && nb == 1 && format == 32) {
+            if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(valeur)) == pid)
+                trouvees.push_back(enfants[i]);
+        }
+        if (valeur)
+            XFree(valeur);
+    }
+    if (enfants)
+        XFree(enfants);
+    return trouvees;
+}
+
+Rect geometrie(Display* d, Window w)
+{
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, w, &a);
+    int x = 0, y = 0;
+    Window enfant;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &enfant);
+    return {x, y, a.width, a.height};
+}
+
+void deplace(Display* d, int x, int y)
+{
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, 0);
+    XSync(d, False);
+}
+
+void clique(Display* d, int x, int y, int bouton)
+{
+    deplace(d, x, y);
+    std::this_thread::sleep_for(5ms);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(bouton), True, 0);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(bouton), False, 0);
+    XSync(d, False);
+    // Well apart in time from the next click, so that two clicks are never
+    // taken for a double-click.
+    std::this_thread::sleep_for(30ms);
+}
+
+void touches(Display* d, const std::string& combinaison)
+{
+    static const std::map<std::string, std::string> alias{
+        {"alt", "Alt_L"}, {"ctrl", "Control_L"}, {"shift", "Shift_L"}};
+    std::vector<KeyCode> codes;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t plus = combinaison.find('+', debut);
+        std::string nom = combinaison.substr(debut, plus == std::string::npos ? plus : plus - debut);
+        if (alias.count(nom))
+            nom = alias.at(nom);
+        const KeySym s = XStringToKeysym(nom.c_str());
+        const KeyCode c = s == NoSymbol ? 0 : XKeysymToKeycode(d, s);
+        if (c == 0)
+            throw std::invalid_argument("touche inconnue : " + nom);
+        codes.push_back(c);
+        if (plus == std::string::npos)
+            break;
+        debut = plus + 1;
+    }
+    for (KeyCode c : codes)
+        XTestFakeKeyEvent(d, c, True, 0);
+    for (auto c = codes.rbegin(); c != codes.rend(); ++c)
+        XTestFakeKeyEvent(d, *c, False, 0);
+    XSync(d, False);
+    std::this_thread::sleep_for(20ms);
+}
+
+bool tape(const std::string& display, const std::string& texte)
+{
+    return execute({"xdotool", "type", "--delay", "40", "--", texte}, display);
+}
+
+void focus(Display* d, Window w)
+{
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+}
+
+Cloches::Cloches(const std::string& display)
+{
+    d_ = XOpenDisplay(display.c_str());
+    if (!d_)
+        throw std::runtime_error("connexion impossible à " + display);
+    int opcode, erreur, majeur = XkbMajorVersion, mineur = XkbMinorVersion;
+    if (!XkbQueryExtension(d_, &opcode, &evenementXkb_, &erreur, &majeur, &mineur))
+        throw std::runtime_error("XKB manque");
+    XkbSelectEvents(d_, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(d_, False);
+}
+
+Cloches::~Cloches()
+{
+    if (d_)
+        XCloseDisplay(d_);
+}
+
+int Cloches::nouvelles(Duree attente)
+{
+    std::this_thread::sleep_for(attente);
+    XSync(d_, False);
+    int n = 0;
+    while (XPending(d_) > 0) {
+        XEvent e;
+        XNextEvent(d_, &e);
+        if (e.type == evenementXkb_ &&
+            reinterpret_cast<XkbEvent*>(&e)->any.xkb_type == XkbBellNotify)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace plivarel::e2e

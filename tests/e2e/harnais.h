@@ -1,0 +1,139 @@
+#pragma once
+// What the end-to-end tests need to drive a real X program: a private X
+// server, child processes that die with the test, the program's windows,
+// screenshots, the mouse and keyboard through XTest, and the bells.
+//
+// Every wait has a deadline: a test that does not see what it waits for
+// fails, it never hangs.
+
+#include "board/couleur.h"
+#include "board/geometrie.h"
+
+// Xlib stays out of this header: its macros (None, Bool, Status) break
+// the test framework's headers.
+struct _XDisplay;
+struct _XImage;
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plivarel::e2e {
+
+using namespace std::chrono_literals;
+using Duree = std::chrono::milliseconds;
+using Display = ::_XDisplay;  // the same types as Xlib's
+using Window = unsigned long;
+
+// Polls test until it holds or the deadline passes; tells which.
+bool attends(const std::function<bool()>& test, Duree delai = 5000ms, Duree pas = 20ms);
+
+// A child process in its own process group, killed with the test process
+// (PR_SET_PDEATHSIG) and by the destructor at the latest.
+class Processus {
+public:
+    struct Options {
+        std::vector<std::string> arguments;  // arguments[0] is the program
+        std::map<std::string, std::string> environnement; // added to the test's own
+        std::filesystem::path dossier;       // working directory, empty: the test's
+        std::filesystem::path journal;       // stdout and stderr go there, empty: /dev/null
+        int fdHerite = -1;                   // kept open in the child
+    };
+    explicit Processus(const Options& o);
+    ~Processus();
+    Processus(const Processus&) = delete;
+    Processus& operator=(const Processus&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The exit status once the process has ended, checked without waiting.
+    std::optional<int> fini();
+    // Waits up to delai for the end; the exit status, or nothing.
+    std::optional<int> attendsFin(Duree delai);
+    // SIGTERM, then SIGKILL if it lingers.
+    void arrete();
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> statut_;
+};
+
+// Runs a short command to its end; false when it fails or overruns.
+bool execute(const std::vector<std::string>& arguments, const std::string& display,
+             Duree delai = 5000ms);
+
+// A private Xvfb, on the display number that it picks itself (-displayfd),
+// so that tests run in parallel never meet.
+class ServeurX {
+public:
+    ServeurX(int largeur = 1280, int hauteur = 1024);
+    ~ServeurX();
+    const std::string& display() const { return display_; }
+    Display* connexion() const { return d_; }
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
+
+private:
+    std::unique_ptr<Processus> xvfb_;
+    std::string display_;
+    Display* d_ = nullptr;
+    int largeur_, hauteur_;
+};
+
+// A screenshot of a part of the root window, in device pixels.
+class Capture {
+public:
+    Capture(Display* d, int x, int y, int largeur, int hauteur);
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    // The colour at absolute screen coordinates.
+    Rgb pixel(int x, int y) const;
+    bool valide() const { return image_ != nullptr; }
+
+private:
+    ::_XImage* image_ = nullptr;
+    int x0_, y0_;
+};
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// The viewable top-level windows of a process (_NET_WM_PID), lowest first,
+// popups (override-redirect) left out.
+std::vector<Window> fenetresDe(Display* d, pid_t pid);
+Rect geometrie(Display* d, Window w);  // absolute place of w's inside
+
+// The mouse and keyboard of the server, through XTest.
+void clique(Display* d, int x, int y, int bouton = 1);
+void deplace(Display* d, int x, int y);
+// Presses and releases keys given by X keysym names ("alt+m", "Return",
+// "Tab", "space", "Left" ...): a "+" holds the keys before it.
+void touches(Display* d, const std::string& combinaison);
+// Types text with the keyboard, characters outside the keymap included
+// (xdotool maps a spare keycode for them).
+bool tape(const std::string& display, const std::string& texte);
+// Gives the keyboard focus to w, as a window manager would on a click.
+void focus(Display* d, Window w);
+
+// Counts the X bells (XKB bell notifications) rung by any client.
+class Cloches {
+public:
+    explicit Cloches(const std::string& display);
+    ~Cloches();
+    Cloches(const Cloches&) = delete;
+    Cloches& operator=(const Cloches&) = delete;
+    // The bells rung since the last call, after a quiet wait for late ones.
+    int nouvelles(Duree attente = 300ms);
+
+private:
+    Display* d_ = nullptr;
+    int evenementXkb_ = 0;
+};
+
+} // namespace plivarel::e2e
