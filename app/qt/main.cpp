@@ -31,10 +31,10 @@ std::string litSansEcho(const char* invite)
     }
     std::string ligne;
     std::getline(std::cin, ligne);
-    if (terminal) {
+    if (terminal)
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &avant);
-        std::cout << '\n';
-    }
+    // The Enter typed was not echoed either.
+    std::cout << '\n';
     if (!ligne.empty() && ligne.back() == '\r')
         ligne.pop_back();
     return ligne;
