@@ -1,0 +1,213 @@
+// The management password: the prompt of afficheBG_Click, exact matching
+// against the hashed setting, cacheBG_Click, and the setting file itself.
+
+#include "tests/support/bureau_test.h"
+#include "tests/support/outils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+using namespace plivarel;
+using namespace plivarel::test;
+
+namespace {
+
+const std::string motDistribue = "Grûnel"; // UTF-8
+
+// Form1 right after start-up in an empty working folder, with the setting
+// file that reglage names (it may make it in that folder first).
+struct Fenetre {
+    DossierTemporaire dossier;
+    BureauTest bureau;
+    Form1 f;
+    explicit Fenetre(const std::function<std::string()>& reglage) : f(bureau, MotDePasse(reglage()))
+    {
+        f.Form_Load();
+    }
+};
+
+void montreGestion(EtatForm1& e, bool visibles)
+{
+    e.visibles[static_cast<std::size_t>(Bouton::sauve)] = visibles;
+    e.visibles[static_cast<std::size_t>(Bouton::supprime)] = visibles;
+}
+
+struct CasSaisie {
+    const char* nom;
+    bool visiblesAvant;
+    std::optional<std::string> reponse; // nullopt: the prompt is dismissed
+    bool visiblesApres;
+};
+
+void PrintTo(const CasSaisie& c, std::ostream* os) { *os << c.nom; }
+
+class SaisieMotDePasse : public ::testing::TestWithParam<CasSaisie> {};
+
+// Only the exact characters of the password show the two buttons; any other
+// answer changes nothing at all, and the prompt comes every time.
+TEST_P(SaisieMotDePasse, OnlyAnExactMatchShowsTheManagementButtons)
+{
+    const CasSaisie& cas = GetParam();
+    Fenetre w(reglageDistribue);
+    montreGestion(w.f, cas.visiblesAvant);
+    if (cas.reponse)
+        w.bureau.reponses.push_back(*cas.reponse);
+    EtatForm1 attendu = w.f;
+    montreGestion(attendu, cas.visiblesApres);
+
+    w.f.afficheBG_Click();
+
+    ASSERT_EQ(w.bureau.invites.size(), 1u);
+    EXPECT_EQ(w.bureau.invites[0].message, "Tapez le mot de passe pour accéder à la gestion des modèles.");
+    EXPECT_EQ(w.bureau.invites[0].titre, "Saisie du mot de passe");
+    EXPECT_EQ(w.f.visible(Bouton::sauve), cas.visiblesApres);
+    EXPECT_EQ(w.f.visible(Bouton::supprime), cas.visiblesApres);
+    EXPECT_TRUE(EtatForm1(w.f) == attendu) << "something besides the two buttons changed";
+    EXPECT_TRUE(w.bureau.boites.empty());
+    EXPECT_EQ(w.bureau.bips, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reponses, SaisieMotDePasse,
+    ::testing::Values(
+        CasSaisie{"juste", false, motDistribue, true},
+        CasSaisie{"autreCasse", false, "grûnel", false},
+        CasSaisie{"majuscules", false, "GRÛNEL", false},
+        CasSaisie{"blancAvant", false, " Grûnel", false},
+        CasSaisie{"blancApres", false, "Grûnel ", false},
+        CasSaisie{"sansAccent", false, "Grunel", false},
+        // u followed by a combining circumflex: the same look, other characters.
+        CasSaisie{"accentDecompose", false, "Gru\xCC\x82nel", false},
+        CasSaisie{"latin1", false, "Gr\xFBnel", false},
+        CasSaisie{"vide", false, "", false},
+        CasSaisie{"refusee", false, std::nullopt, false},
+        CasSaisie{"fauxAlorsVisibles", true, "grunel", true},
+        CasSaisie{"refuseeAlorsVisibles", true, std::nullopt, true},
+        CasSaisie{"justeAlorsVisibles", true, motDistribue, true}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+class CacheGestion : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CacheGestion, CacherHidesBothButtonsWithoutPromptAndChangesNothingElse)
+{
+    Fenetre w(reglageDistribue);
+    montreGestion(w.f, GetParam());
+    EtatForm1 attendu = w.f;
+    montreGestion(attendu, false);
+
+    w.f.cacheBG_Click();
+
+    EXPECT_FALSE(w.f.visible(Bouton::sauve));
+    EXPECT_FALSE(w.f.visible(Bouton::supprime));
+    EXPECT_TRUE(EtatForm1(w.f) == attendu);
+    EXPECT_TRUE(w.bureau.invites.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Etats, CacheGestion, ::testing::Values(true, false),
+                         [](const auto& p) { return std::string(p.param ? "visibles" : "cachees"); });
+
+struct CasReglage {
+    const char* nom;
+    // Makes the setting in the working folder and returns its path.
+    std::string (*prepare)();
+};
+
+void PrintTo(const CasReglage& c, std::ostream* os) { *os << c.nom; }
+
+class ReglageInutilisable : public ::testing::TestWithParam<CasReglage> {};
+
+// A setting that holds no valid hash opens nothing, even for the distributed
+// password, and the prompt still comes.
+TEST_P(ReglageInutilisable, MatchesNoAnswer)
+{
+    Fenetre w(GetParam().prepare);
+    const EtatForm1 avant = w.f;
+    for (const std::string& r : {motDistribue, std::string()})
+        w.bureau.reponses.push_back(r);
+
+    w.f.afficheBG_Click();
+    w.f.afficheBG_Click();
+
+    EXPECT_EQ(w.bureau.invites.size(), 2u);
+    EXPECT_TRUE(EtatForm1(w.f) == avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglages, ReglageInutilisable,
+    ::testing::Values(
+        CasReglage{"manquant", [] { return std::string("absent/motdepasse"); }},
+        CasReglage{"dossier",
+                   [] {
+                       std::filesystem::create_directory("motdepasse");
+                       return std::string("motdepasse");
+                   }},
+        CasReglage{"vide",
+                   [] {
+                       ecritFichier("motdepasse", "");
+                       return std::string("motdepasse");
+                   }},
+        // A setting holding the password itself must not be taken as one.
+        CasReglage{"motEnClair",
+                   [] {
+                       ecritFichier("motdepasse", motDistribue + "\n");
+                       return std::string("motdepasse");
+                   }},
+        CasReglage{"hacheTronque",
+                   [] {
+                       ecritFichier("motdepasse", litFichier(reglageDistribue()).substr(0, 40) + "\n");
+                       return std::string("motdepasse");
+                   }}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+TEST(ReglageDistribue, HoldsAnArgon2idHashAndNoClearPassword)
+{
+    const std::string contenu = litFichier(reglageDistribue());
+    EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
+    for (const std::string& clair : {motDistribue, std::string("Gr\xFBnel"), std::string("Grunel"),
+                                     std::string("grûnel"), std::string("GRÛNEL")})
+        EXPECT_EQ(contenu.find(clair), std::string::npos) << clair;
+}
+
+TEST(MotDePasse, VerifieWipesTheAnswerWhetherItMatchesOrNot)
+{
+    const MotDePasse m(reglageDistribue());
+    for (const auto& [saisie, juste] : {std::pair{motDistribue, true}, std::pair{std::string("Grunel"), false}}) {
+        std::string s = saisie;
+        EXPECT_EQ(m.verifie(s), juste) << saisie;
+        EXPECT_TRUE(s.empty()) << saisie;
+    }
+}
+
+// The command that changes the password writes a new salted hash: the new
+// password opens the management, the old one no longer does, and neither
+// appears in the file.
+TEST(MotDePasse, EnregistreReplacesTheHashAndKeepsNoClearText)
+{
+    DossierTemporaire dossier;
+    ecritFichier("motdepasse", litFichier(reglageDistribue()));
+    const std::string nouveau = "Écureuil vert";
+    ASSERT_TRUE(MotDePasse::enregistre("motdepasse", nouveau));
+
+    const std::string contenu = litFichier("motdepasse");
+    EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
+    EXPECT_EQ(contenu.find(nouveau), std::string::npos);
+    EXPECT_NE(contenu, litFichier(reglageDistribue()));
+    const MotDePasse m("motdepasse");
+    std::string s = nouveau;
+    EXPECT_TRUE(m.verifie(s));
+    s = motDistribue;
+    EXPECT_FALSE(m.verifie(s));
+    // Only the setting is left: the temporary file was renamed over it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(MotDePasse, EnregistreReportsAFolderThatDoesNotExist)
+{
+    DossierTemporaire dossier;
+    EXPECT_FALSE(MotDePasse::enregistre("absent/motdepasse", "x"));
+}
+
+} // namespace
