@@ -2,10 +2,8 @@
 // one exercise from the model to the corrected check, the teacher's save
 // and delete behind the password, quitting.
 
-#include "tests/e2e/programme.h"
+#include "tests/e2e/fixture.h"
 #include "tests/support/outils.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -16,12 +14,6 @@ using test::fichierDe;
 using test::litFichier;
 using test::modeleAvec;
 
-constexpr Rgb blanc{255, 255, 255};
-constexpr Rgb rougeClair{255, 0, 0};
-constexpr Rgb vertClair{0, 255, 0};
-constexpr Rgb jaune{255, 255, 0};
-constexpr Rgb orangeCadre{255, 128, 0};
-
 // Patterns with no symmetry, so that any misplaced cell shows.
 const std::vector<std::string> quatreModeles{
     modeleAvec({0, 8, 10, 20, 36, 44}),
@@ -30,33 +22,6 @@ const std::vector<std::string> quatreModeles{
     modeleAvec({5, 6, 16, 25, 27, 37}),
 };
 const std::string blancs(nbCellules, '0');
-
-class FenetreReelle : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { serveur_ = new ServeurX(); }
-    static void TearDownTestSuite()
-    {
-        delete serveur_;
-        serveur_ = nullptr;
-    }
-    void TearDown() override
-    {
-        if (HasFailure() && programme_)
-            std::cerr << "Journal du programme :\n" << programme_->journal() << '\n';
-        programme_.reset();
-    }
-
-    Plivarel& demarre(const std::string& modeles, int echelle = 1)
-    {
-        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle);
-        return *programme_;
-    }
-    Display* d() const { return serveur_->connexion(); }
-
-    static ServeurX* serveur_;
-    std::unique_ptr<Plivarel> programme_;
-};
-ServeurX* FenetreReelle::serveur_ = nullptr;
 
 TEST_F(FenetreReelle, DemarrageCentreALaTailleDuClientCellulesBlanchesAxesEtCadres)
 {

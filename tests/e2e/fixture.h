@@ -1,0 +1,48 @@
+#pragma once
+// One private X server for the tests of a binary run, and the program
+// started afresh in each test.
+
+#include "tests/e2e/programme.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+namespace plivarel::e2e {
+
+inline constexpr Rgb blanc{255, 255, 255};
+inline constexpr Rgb rougeClair{255, 0, 0};
+inline constexpr Rgb vertClair{0, 255, 0};
+inline constexpr Rgb jaune{255, 255, 0};
+inline constexpr Rgb orangeCadre{255, 128, 0};
+
+class FenetreReelle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { serveur_ = new ServeurX(); }
+    static void TearDownTestSuite()
+    {
+        delete serveur_;
+        serveur_ = nullptr;
+    }
+    void TearDown() override
+    {
+        if (HasFailure() && programme_)
+            std::cerr << "Journal du programme :\n" << programme_->journal() << '\n';
+        programme_.reset();
+    }
+
+    Plivarel& demarre(const std::string& modeles, int echelle = 1)
+    {
+        programme_.reset();
+        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle);
+        return *programme_;
+    }
+    void arrete() { programme_.reset(); }
+    Display* d() const { return serveur_->connexion(); }
+
+    inline static ServeurX* serveur_ = nullptr;
+    std::unique_ptr<Plivarel> programme_;
+};
+
+} // namespace plivarel::e2e
