@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 namespace plivarel::e2e {
 
@@ -34,6 +35,8 @@ protected:
 
     Plivarel& demarre(const std::string& modeles, int echelle = 1)
     {
+        if (!serveur_)
+            throw std::runtime_error("le serveur X n'a pas démarré");
         programme_.reset();
         programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle);
         return *programme_;
