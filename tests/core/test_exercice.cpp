@@ -356,28 +356,37 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
     EXPECT_EQ(motif(b.f.Text3), modeleAvec({0, 8, 30}));
 }
 
-TEST(ModesExercice, EverySetUpClearsTheAnswersClosesTheModelGridsAndResetsTheFramesToYellow)
+TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTheStepButtons)
 {
-    // Each way of leaving frames coloured, then each handler that sets up.
+    // Each way of leaving frames coloured or buttons swapped, then each
+    // handler that sets the boards up. Only "<", ">" and "Modèle au hasard"
+    // close model grid 1; free mode opens it.
     const char* avants[] = {"", ">aV", ">V", ">aVC", "La"};
-    const char* preparations[] = {">", "<", "H"};
+    const char* preparations[] = {">", "<", "H", "L"};
     for (const char* avant : avants) {
         for (const char* prepare : preparations) {
             SCOPED_TRACE(std::string("after '") + avant + "' then " + prepare);
             Banc b(liste(4));
             b.joue(avant);
+            const bool pas = b.f.visible(Bouton::precedant);
             b.joue(prepare);
             EXPECT_EQ(b.f.Shape4, Couleur::JauneClair);
             EXPECT_EQ(b.f.Shape6, Couleur::JauneClair);
             EXPECT_EQ(motif(b.f.Text2), toutBlanc);
             EXPECT_EQ(motif(b.f.Text4), toutBlanc);
             EXPECT_EQ(motif(b.f.Text3), motif(b.f.Text1));
+            const bool libre = prepare[0] == 'L';
             for (int i = 0; i < nbCellules; ++i) {
-                EXPECT_FALSE(b.f.Text1[i].ouverte);
+                EXPECT_EQ(b.f.Text1[i].ouverte, libre);
                 EXPECT_TRUE(b.f.Text2[i].ouverte);
                 EXPECT_FALSE(b.f.Text3[i].ouverte);
                 EXPECT_TRUE(b.f.Text4[i].ouverte);
             }
+            for (Bouton bouton : {Bouton::libre, Bouton::modele, Bouton::Corrige})
+                EXPECT_TRUE(b.f.visible(bouton));
+            EXPECT_FALSE(b.f.visible(Bouton::corriger));
+            EXPECT_EQ(b.f.visible(Bouton::precedant), pas);
+            EXPECT_EQ(b.f.visible(Bouton::suivant), pas);
         }
     }
 }

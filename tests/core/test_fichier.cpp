@@ -96,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"01", std::string(60, '1'), "1"}},
         CasLecture{"lettresEtBlancs", "abc\n 0 1 \n\t0\n\"0,1\"\nmodèle\n",
                    {"abc", " 0 1 ", "\t0", "\"0,1\"", "modèle"}},
-        CasLecture{"blancSeul", " \n", {" "}}),
+        CasLecture{"blancSeul", " \n", {" "}},
+        // Lines far longer than one read, and a CRLF cut between two reads.
+        CasLecture{"lignesSurPlusieursLectures",
+                   std::string(70000, '0') + "\n" + std::string(70000, '1') + "\r\n01",
+                   {std::string(70000, '0'), std::string(70000, '1'), "01"}},
+        CasLecture{"crlfCoupe", std::string(65535, '1') + "\r\n0\r1",
+                   {std::string(65535, '1'), "0", "1"}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(FichierModeles, MissingFileGivesNoModelsAndIsNotCreated)
