@@ -108,7 +108,7 @@ TEST_P(Verifie, CheckMarksEachWrongAnswerCellAndCountsThemOnBothBoards)
 
     b.f.Corrige_Click();
     EXPECT_EQ(b.f.erreurs, c.erreurs);
-    EXPECT_EQ(b.f.Commente, "Erreurs: " + std::string(" ") + std::to_string(c.erreurs));
+    EXPECT_EQ(b.f.Commente, "Erreurs:  " + std::to_string(c.erreurs));
     EXPECT_EQ(motif(b.f.Text2), c.marques1);
     EXPECT_EQ(motif(b.f.Text4), c.marques2);
     EXPECT_EQ(b.f.Shape4, c.shape4);

@@ -94,7 +94,8 @@ TEST(Peinture, ClickTurnsExactBlackWhiteAnyOtherColourBlackAndModelGrid1CopiesIn
                 peins(b.f.Text4, modeleAvec({10, 11}));
                 b.f.grille(g)[i].couleur = avant;
                 // Whatever cell i of model grid 2 held is overwritten by the copy.
-                b.f.Text3[i].couleur = g == NumGrille::Text1 ? Couleur::VertClair : b.f.Text3[i].couleur;
+                if (g == NumGrille::Text1)
+                    b.f.Text3[i].couleur = Couleur::VertClair;
                 EtatForm1 attendu = b.etat();
                 attendu.grille(g)[i].couleur = apres;
                 if (g == NumGrille::Text1)
