@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include <fcntl.h>
@@ -42,26 +43,47 @@ public:
     explicit Decoupeur(ListeModeles& liste) : liste_(liste) {}
 
     // Returns false once the list is full and a further line was seen.
+    // Whole runs of characters between line ends are found with memchr and
+    // appended at once: a character at a time made a load of 1001 models
+    // several times slower than a plain read of the file.
     bool ajoute(std::string_view morceau)
     {
-        for (char c : morceau) {
+        const char* const d = morceau.data();
+        const std::size_t n = morceau.size();
+        std::size_t i = 0;
+        // The next CR at or after i, or n; searched again only once passed,
+        // so that a file without CR is searched for it once per chunk.
+        std::size_t cr = 0;
+        bool crConnu = false;
+        while (i < n) {
             if (apresCR_) {
                 apresCR_ = false;
-                if (c == '\n')
-                    continue; // CRLF is one line end
+                if (d[i] == '\n') {
+                    ++i; // CRLF is one line end
+                    continue;
+                }
             }
-            if (c == '\n' || c == '\r') {
-                apresCR_ = c == '\r';
-                if (!termine())
-                    return false;
-            } else {
+            if (!crConnu || cr < i) {
+                const void* t = std::memchr(d + i, '\r', n - i);
+                cr = t ? static_cast<std::size_t>(static_cast<const char*>(t) - d) : n;
+                crConnu = true;
+            }
+            const void* lf = std::memchr(d + i, '\n', cr - i);
+            const std::size_t e = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - d) : cr;
+            if (e > i) {
                 if (!enCours_ && liste_.nbModeles >= nbSlots) {
                     liste_.fichierTropLong = true;
                     return false;
                 }
                 enCours_ = true;
-                courante_.push_back(c);
+                courante_.append(d + i, e - i);
             }
+            if (e == n)
+                break;
+            apresCR_ = d[e] == '\r';
+            if (!termine())
+                return false;
+            i = e + 1;
         }
         return true;
     }
