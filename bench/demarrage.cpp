@@ -1,0 +1,23 @@
+// Plivarel's own start-up as the program runs it: the real window, Form_Load
+// on the model file of the current folder, centred and shown; it quits on its
+// first paint.
+
+#include "premiere_peinture.h"
+
+#include "app/qt/bureau_qt.h"
+#include "app/qt/fenetre.h"
+#include "app/reglage.h"
+#include "models/motdepasse.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    plivarel::BureauQt bureau;
+    plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
+    bureau.setFenetre(&fenetre);
+    new banc::QuitteApresPeinture(&fenetre);
+    fenetre.demarre();
+    return app.exec();
+}

@@ -1,0 +1,157 @@
+// Clicks through the Qt view with their repaint, on Qt's offscreen platform
+// unless QT_QPA_PLATFORM says otherwise. Every click goes in as a mouse press
+// on the grid widget; the repaint it asks for is then run at once, as the
+// event loop would run it next.
+//
+// Counters per click: peintures, the paint events delivered to any widget;
+// pixels, the area they cover. Before timing, one click is checked to repaint
+// the clicked cell alone, and the benchmark fails otherwise.
+
+#include "commun.h"
+
+#include "app/qt/fenetre.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+using namespace plivarel;
+
+struct Peintures : QObject {
+    int nombre = 0;
+    long long pixels = 0;
+    QRegion region;
+    QObject* dernier = nullptr;
+
+    void remetAZero()
+    {
+        nombre = 0;
+        pixels = 0;
+        region = QRegion();
+        dernier = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            const QRegion r = static_cast<QPaintEvent*>(e)->region();
+            ++nombre;
+            for (const QRect& rect : r)
+                pixels += static_cast<long long>(rect.width()) * rect.height();
+            region = r;
+            dernier = o;
+        }
+        return false;
+    }
+};
+
+banc::Dossier* dossier = nullptr;
+banc::BureauMuet* bureau = nullptr;
+FenetreForm1* fenetre = nullptr;
+Peintures* peintures = nullptr;
+
+void repeint() { QCoreApplication::sendPostedEvents(fenetre, QEvent::UpdateRequest); }
+
+void presse(VueGrille* vue, int i)
+{
+    const QPointF local = vue->rectLocal(i).center();
+    const QPointF global = vue->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vue, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vue, &release);
+}
+
+void rapporte(benchmark::State& state)
+{
+    const double clics = static_cast<double>(state.iterations());
+    state.counters["peintures"] = static_cast<double>(peintures->nombre) / clics;
+    state.counters["pixels"] = static_cast<double>(peintures->pixels) / clics;
+}
+
+// A click on a cell of answer grid 1 during an exercise.
+void BM_clic_cellule_vue(benchmark::State& state)
+{
+    fenetre->bouton(Bouton::modele)->click();
+    repeint();
+    VueGrille* vue = fenetre->vueGrille(NumGrille::Text2);
+
+    peintures->remetAZero();
+    presse(vue, 7);
+    repeint();
+    if (peintures->nombre != 1 || peintures->dernier != vue
+        || peintures->region != QRegion(vue->rectLocal(7))) {
+        state.SkipWithError("a cell click repainted more than its cell");
+        return;
+    }
+    state.counters["pixels_cellule"] =
+        static_cast<double>(vue->rectLocal(7).width() * vue->rectLocal(7).height());
+
+    peintures->remetAZero();
+    int i = 0;
+    for (auto _ : state) {
+        presse(vue, i);
+        repeint();
+        i = (i + 1) % nbCellules;
+    }
+    rapporte(state);
+}
+BENCHMARK(BM_clic_cellule_vue)->Unit(benchmark::kMicrosecond);
+
+// "Modèle au hasard" through its button: the reload of 1001 models, both
+// boards redrawn, the status box rewritten.
+void BM_modele_vue(benchmark::State& state)
+{
+    QPushButton* b = fenetre->bouton(Bouton::modele);
+    peintures->remetAZero();
+    for (auto _ : state) {
+        b->click();
+        repeint();
+    }
+    rapporte(state);
+}
+BENCHMARK(BM_modele_vue)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    banc::Dossier d;
+    dossier = &d;
+    d.entre(1001);
+    QApplication app(argc, argv);
+    banc::BureauMuet b;
+    bureau = &b;
+    auto f = std::make_unique<FenetreForm1>(b, MotDePasse(""));
+    fenetre = f.get();
+    f->demarre();
+    // Let the window come up and paint once before anything is timed.
+    for (int k = 0; k < 10; ++k)
+        QCoreApplication::processEvents();
+    repeint();
+
+    Peintures p;
+    peintures = &p;
+    app.installEventFilter(&p);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app.removeEventFilter(&p);
+    return 0;
+}
