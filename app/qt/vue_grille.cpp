@@ -29,6 +29,9 @@ VueGrille::VueGrille(FenetreForm1& fenetre, NumGrille g, QWidget* parent)
     static const char* const noms[] = {"Text1", "Text2", "Text3", "Text4"};
     setObjectName(QString::fromLatin1(noms[static_cast<int>(g)]));
     setGeometry(rect_);
+    // The cells cover the whole widget: a repaint of a cell need not
+    // repaint the surface beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
     const RectTwips grille = rectGrille(g);
