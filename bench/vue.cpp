@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -91,6 +92,12 @@ void BM_clic_cellule_vue(benchmark::State& state)
     repeint();
     if (peintures->nombre != 1 || peintures->dernier != vue
         || peintures->region != QRegion(vue->rectLocal(7))) {
+        std::fprintf(stderr, "paints %d, last %s, region %d rects bounding %dx%d+%d+%d, cell %dx%d+%d+%d\n",
+                     peintures->nombre, peintures->dernier ? peintures->dernier->metaObject()->className() : "-",
+                     int(peintures->region.rectCount()), peintures->region.boundingRect().width(),
+                     peintures->region.boundingRect().height(), peintures->region.boundingRect().x(),
+                     peintures->region.boundingRect().y(), vue->rectLocal(7).width(), vue->rectLocal(7).height(),
+                     vue->rectLocal(7).x(), vue->rectLocal(7).y());
         state.SkipWithError("a cell click repainted more than its cell");
         return;
     }
