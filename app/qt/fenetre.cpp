@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextOption>
@@ -52,6 +53,10 @@ constexpr std::array<Correspondance, nbBoutons> correspondances{{
 }};
 
 constexpr std::size_t indice(Bouton b) { return static_cast<std::size_t>(b); }
+
+// The icon compiled in as XPM data: a QIcon made from a file name looks up
+// icon engine plugins first, which took a millisecond of every start-up.
+#include "data/icones/plivarel.xpm"
 
 } // namespace
 
@@ -155,7 +160,7 @@ FenetreForm1::FenetreForm1(Bureau& bureau, MotDePasse motDePasse, QWidget* paren
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromStdString(titreFenetre()));
-    setWindowIcon(QIcon(QStringLiteral(":/icones/plivarel.xpm")));
+    setWindowIcon(QIcon(QPixmap(plivarel)));
 
     surface_ = new Surface(form_, this);
     surface_->setFont(policePixels(policeDefaut));
