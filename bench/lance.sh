@@ -1,0 +1,57 @@
+#!/bin/bash
+# Builds the benchmarks in Release and runs them:
+#   bench/lance.sh [tout|demarrage|coeur|vue]     (default: tout)
+# PAIRES (default 30) sets the number of A B pairs of the start-up runs;
+# BANC_BUILD (default /tmp/build-bench) the build folder.
+set -euo pipefail
+racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BANC_BUILD:-/tmp/build-bench}"
+paires="${PAIRES:-30}"
+quoi="${1:-tout}"
+
+cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_plivarel >/dev/null
+banc="$build/bench"
+
+travail="$(mktemp -d)"
+trap 'rm -rf "$travail"' EXIT
+mkdir -m 700 "$travail/xdg"
+export XDG_RUNTIME_DIR="$travail/xdg"
+# The start-up runs in a folder whose model file holds 1001 models.
+awk 'BEGIN { srand(7); for (m = 0; m < 1001; m++) { s = "";
+       for (i = 0; i < 45; i++) s = s (rand() < 0.5 ? "0" : "1"); print s } }' >"$travail/modeles.txt"
+
+demarrage() {
+  cd "$travail"
+  echo "== Start-up, offscreen: A = bare QMainWindow, B = Plivarel with 1001 models"
+  QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/demarrage_plancher" \
+    "$banc/demarrage_plivarel" 2> >(grep -v propagateSizeHints >&2)
+  echo
+  echo "== Start-up, Xvfb: A = bare QMainWindow, B = Plivarel with 1001 models"
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+    "$banc/mesure" "$paires" "$banc/demarrage_plancher" "$banc/demarrage_plivarel"
+  echo
+  cd - >/dev/null
+}
+
+coeur() {
+  echo "== Handlers of the core"
+  "$banc/banc_coeur" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_display_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median|BM_.*(BigO|RMS)|-)' || true
+  echo
+}
+
+vue() {
+  echo "== Clicks through the view, offscreen"
+  QT_QPA_PLATFORM=offscreen "$banc/banc_vue" 2>&1 | grep -v propagateSizeHints | grep -E '^(Benchmark|BM_|-)'
+  echo
+}
+
+case "$quoi" in
+  tout) demarrage; coeur; vue ;;
+  demarrage) demarrage ;;
+  coeur) coeur ;;
+  vue) vue ;;
+  *) echo "usage: $0 [tout|demarrage|coeur|vue]" >&2; exit 2 ;;
+esac
