@@ -88,7 +88,7 @@ std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien)
         } else if (g == Genre::afficheBG) {
             // The right password half of the time, so that the management
             // buttons are shown for much of the storm.
-            e.indice = gen() % 2 ? 0 : static_cast<std::uint8_t>(1 + gen() % (reponses.size() - 1));
+            e.indice = static_cast<std::uint8_t>(gen() % 2 ? 0 : 1 + gen() % (reponses.size() - 1));
         }
         v.push_back(e);
     }
