@@ -15,6 +15,7 @@
 #include <sodium.h>
 #include <sys/mman.h>
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
