@@ -61,16 +61,7 @@ void Form1::Form_Load()
     chargeModeles();
     // The second model becomes current, but nothing is painted from it.
     numModele = 1;
-    for (int i = 0; i < nbCellules; ++i) {
-        Text1[i].ouverte = true;
-        Text2[i].ouverte = true;
-        Text3[i].ouverte = false;
-        Text4[i].ouverte = true;
-        Text1[i].couleur = Couleur::BlancBrillant;
-        Text2[i].couleur = Couleur::BlancBrillant;
-        Text3[i].couleur = Couleur::BlancBrillant;
-        Text4[i].couleur = Couleur::BlancBrillant;
-    }
+    ouvrePourDessiner();
     montre(Bouton::corriger, false);
     ecritCommente("Modèles : " + nombre(nbModeles));
 }

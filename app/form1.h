@@ -97,6 +97,9 @@ private:
     void montre(Bouton b, bool visible);
     void ecritCommente(std::string texte);
     static void bascule(Grille& g, int i);
+    // Whitens all four grids, opens model grid 1 and both answer grids and
+    // closes model grid 2: the board as start-up and free mode leave it.
+    void ouvrePourDessiner();
 
     Bureau& bureau_;
     MotDePasse motDePasse_;

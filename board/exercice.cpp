@@ -35,12 +35,8 @@ void Form1::clicCellule(NumGrille g, int i)
     }
 }
 
-void Form1::libre_Click()
+void Form1::ouvrePourDessiner()
 {
-    montre(Bouton::corriger, false);
-    montre(Bouton::libre, true);
-    montre(Bouton::modele, true);
-    montre(Bouton::Corrige, true);
     for (int i = 0; i < nbCellules; ++i) {
         Text1[i].ouverte = true;
         Text2[i].ouverte = true;
@@ -51,6 +47,15 @@ void Form1::libre_Click()
         Text3[i].couleur = Couleur::BlancBrillant;
         Text4[i].couleur = Couleur::BlancBrillant;
     }
+}
+
+void Form1::libre_Click()
+{
+    montre(Bouton::corriger, false);
+    montre(Bouton::libre, true);
+    montre(Bouton::modele, true);
+    montre(Bouton::Corrige, true);
+    ouvrePourDessiner();
     Shape4 = Couleur::JauneClair;
     Shape6 = Couleur::JauneClair;
     ecritCommente(textes::modeLibre);

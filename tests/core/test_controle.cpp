@@ -1,7 +1,7 @@
 // "Vérifie" and "Corriger": marks, frames, the count, the beep, the saved
 // answers; and a long run of mixed events against the visibility rules.
 
-#include "tests/support/bureau_test.h"
+#include "tests/support/banc.h"
 #include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +17,6 @@ const std::string toutBlanc(nbCellules, '0');
 const std::string toutNoir(nbCellules, '1');
 const Bouton boutonsExercice[] = {Bouton::libre, Bouton::modele, Bouton::precedant,
                                   Bouton::suivant, Bouton::Corrige, Bouton::corriger};
-
-struct Banc {
-    DossierTemporaire dossier;
-    BureauTest bureau;
-    Form1 f{bureau, MotDePasse(reglageDistribue())};
-
-    explicit Banc(const std::vector<std::string>& fichier = {})
-    {
-        ecritFichier("modeles.txt", fichierDe(fichier));
-        f.Form_Load();
-    }
-    // Clicks the cells marked "1" in a pattern, as the pupil would.
-    void clique(NumGrille g, const std::string& cellules)
-    {
-        for (std::size_t i = 0; i < cellules.size() && i < nbCellules; ++i)
-            if (cellules[i] == '1')
-                f.clicCellule(g, static_cast<int>(i));
-    }
-    const EtatForm1& etat() const { return f; }
-};
 
 std::string visibles(const Form1& f)
 {

@@ -2,7 +2,7 @@
 // through the list, and the random pick.
 
 #include "board/geometrie.h"
-#include "tests/support/bureau_test.h"
+#include "tests/support/banc.h"
 #include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
@@ -19,40 +19,27 @@ const std::string toutBlanc(nbCellules, '0');
 const std::string toutNoir(nbCellules, '1');
 const std::string texteLibre = std::string("Modèle libre à construire ici:") + std::string(21, ' ') + "V";
 
-// A window started in a fresh folder holding the given models.
-struct Banc {
-    DossierTemporaire dossier;
-    BureauTest bureau;
-    Form1 f{bureau, MotDePasse(reglageDistribue())};
-
-    explicit Banc(const std::vector<std::string>& fichier = {})
-    {
-        ecritFichier("modeles.txt", fichierDe(fichier));
-        f.Form_Load();
-    }
-    const EtatForm1& etat() const { return f; }
-
-    // '>' next, '<' previous, 'H' random model, 'L' free mode, 'V' check,
-    // 'C' correct, 'a' answer one cell on each board.
-    void joue(const std::string& evenements)
-    {
-        for (char e : evenements) {
-            switch (e) {
-            case '>': f.suivant_Click(); break;
-            case '<': f.precedant_Click(); break;
-            case 'H': f.modele_Click(); break;
-            case 'L': f.libre_Click(); break;
-            case 'V': f.Corrige_Click(); break;
-            case 'C': f.corriger_Click(); break;
-            case 'a':
-                f.clicCellule(NumGrille::Text2, 0);
-                f.clicCellule(NumGrille::Text4, 44);
-                break;
-            default: FAIL() << "unknown event " << e;
-            }
+// '>' next, '<' previous, 'H' random model, 'L' free mode, 'V' check,
+// 'C' correct, 'a' answer one cell on each board.
+void joue(Banc& b, const std::string& evenements)
+{
+    Form1& f = b.f;
+    for (char e : evenements) {
+        switch (e) {
+        case '>': f.suivant_Click(); break;
+        case '<': f.precedant_Click(); break;
+        case 'H': f.modele_Click(); break;
+        case 'L': f.libre_Click(); break;
+        case 'V': f.Corrige_Click(); break;
+        case 'C': f.corriger_Click(); break;
+        case 'a':
+            f.clicCellule(NumGrille::Text2, 0);
+            f.clicCellule(NumGrille::Text4, 44);
+            break;
+        default: FAIL() << "unknown event " << e;
         }
     }
-};
+}
 
 // Model k of a test list: one black cell, at k.
 std::vector<std::string> liste(int n)
@@ -143,7 +130,7 @@ TEST(Peinture, ClickOnAClosedCellOrOutsideTheGridChangesNothing)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quand);
         Banc b(liste(3));
-        b.joue(c.evenements);
+        joue(b, c.evenements);
         const EtatForm1 avant = b.etat();
         b.f.clicCellule(c.grille, c.indice);
         EXPECT_TRUE(b.etat() == avant);
@@ -266,7 +253,7 @@ TEST_P(Pas, StepsWalkTheLoadedListAndShowTheCurrentModel)
     Banc b(liste(c.nbModeles));
     if (c.depart >= 0)
         b.f.numModele = c.depart;
-    b.joue(c.evenements);
+    joue(b, c.evenements);
 
     EXPECT_EQ(b.f.numModele, c.numModele);
     EXPECT_EQ(b.f.nbModeles, c.nbModeles);
@@ -335,7 +322,7 @@ TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
 TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrames)
 {
     Banc b(liste(3));
-    b.joue(">a");
+    joue(b, ">a");
     b.f.Corrige_Click();
     ASSERT_EQ(b.f.Shape4, Couleur::RougeClair);
     b.f.corriger_Click();
@@ -368,9 +355,9 @@ TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTh
         for (const char* prepare : preparations) {
             SCOPED_TRACE(std::string("after '") + avant + "' then " + prepare);
             Banc b(liste(4));
-            b.joue(avant);
+            joue(b, avant);
             const bool pas = b.f.visible(Bouton::precedant);
-            b.joue(prepare);
+            joue(b, prepare);
             EXPECT_EQ(b.f.Shape4, Couleur::JauneClair);
             EXPECT_EQ(b.f.Shape6, Couleur::JauneClair);
             EXPECT_EQ(motif(b.f.Text2), toutBlanc);
