@@ -8,6 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace plivarel {
 
 namespace {
@@ -106,30 +109,69 @@ void VueGrille::suitOuverture()
 void VueGrille::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
+    // The cells are drawn in device pixels. At a fractional scale, logical
+    // edges fall on half pixels and come out one pixel thick here, two
+    // there; rounding each twips edge to a device pixel keeps every cell
+    // edge whole and every pitch as even as the scale allows. At scale 1
+    // this is the logical layout itself.
+    const double dpr = devicePixelRatioF();
+    const QTransform logique = p.deviceTransform();
+    const long gauche = std::lround(logique.dx());
+    const long haut = std::lround(logique.dy());
+    // World coordinates become whole device pixels from the widget's corner,
+    // itself rounded to a pixel.
+    p.setWorldTransform(
+        QTransform::fromTranslate(static_cast<double>(gauche), static_cast<double>(haut)) *
+        logique.inverted());
+    const RectTwips tout = rectGrille(numero_);
+    auto enPixels = [dpr](int twips) {
+        return static_cast<int>(std::lround(twips * dpr / twipsParPixel));
+    };
+    auto rectAppareil = [&](int i) {
+        const RectTwips r = rectCellule(numero_, i);
+        const int x = enPixels(r.left) - enPixels(tout.left);
+        const int y = enPixels(r.top) - enPixels(tout.top);
+        return QRect(x, y, enPixels(r.right()) - enPixels(tout.left) - x,
+                     enPixels(r.bottom()) - enPixels(tout.top) - y);
+    };
+    // The widget, rounded to whole pixels, may reach one pixel past the last
+    // rounded twips edge: the outer cells stretch to it, or that line would
+    // stay unpainted.
+    const int largeur = static_cast<int>(std::lround(logique.dx() + width() * dpr) - gauche);
+    const int hauteur = static_cast<int>(std::lround(logique.dy() + height() * dpr) - haut);
+    // The edge is as wide as the overlap of two neighbours, so the edge of
+    // the cell on top hides the other's whole: one line between two cells,
+    // as at scale 1.
+    const int trait = std::max(1, enPixels(coteCellule) - enPixels(pasCellule));
+
     const Grille& g = grille();
     // Increasing index order: along the overlap of two neighbours the higher
     // index lies on top, as celluleSousPixel expects.
     for (int i = 0; i < nbCellules; ++i) {
-        const QRect r = rectLocal(i);
-        if (!r.intersects(e->rect()))
+        if (!rectLocal(i).intersects(e->rect()))
             continue;
+        QRect r = rectAppareil(i);
+        if (rectCellule(numero_, i).right() == tout.right())
+            r.setRight(largeur - 1);
+        if (rectCellule(numero_, i).bottom() == tout.bottom())
+            r.setBottom(hauteur - 1);
         const Rgb c = rgb(g[i].couleur);
         p.fillRect(r, QColor(c.r, c.g, c.b));
         // A thin sunken edge.
-        p.setPen(bordSombre);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bordClair);
-        p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
-        p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
+        p.fillRect(r.x(), r.y(), r.width(), trait, bordSombre);
+        p.fillRect(r.x(), r.y(), trait, r.height(), bordSombre);
+        p.fillRect(r.x() + trait, r.y() + r.height() - trait, r.width() - trait, trait, bordClair);
+        p.fillRect(r.x() + r.width() - trait, r.y() + trait, trait, r.height() - trait, bordClair);
     }
     if (hasFocus()) {
         // A black and white dashed frame shows on any cell colour and leaves
         // most of the face uncovered.
-        const QRect r = rectLocal(focus_).adjusted(4, 4, -5, -5);
-        p.setPen(QPen(Qt::white, 2));
+        auto aLEchelle = [dpr](int pixels) { return static_cast<int>(std::lround(pixels * dpr)); };
+        const QRect r = rectAppareil(focus_).adjusted(aLEchelle(4), aLEchelle(4), -aLEchelle(5),
+                                                      -aLEchelle(5));
+        p.setPen(QPen(Qt::white, aLEchelle(2)));
         p.drawRect(r);
-        QPen tirets(Qt::black, 2, Qt::CustomDashLine);
+        QPen tirets(Qt::black, aLEchelle(2), Qt::CustomDashLine);
         tirets.setDashPattern({2, 2});
         p.setPen(tirets);
         p.drawRect(r);
