@@ -1,7 +1,9 @@
 // Random event storms through the whole window: every handler, clicks on open
 // and closed cells, right and wrong passwords, saves and deletions on a real
-// "modeles.txt". After every event the window's rules are checked; a failure
-// is reported with its seed and a shrunk sequence that still shows it.
+// "modeles.txt", some of them made to fail by a file-size limit or by a
+// directory in the file's place. After every event the window's rules are
+// checked; a failure is reported with its seed and a shrunk sequence that
+// still shows it.
 //
 // PLIVAREL_GRAINE fixes the seed (printed by every run), PLIVAREL_EVENEMENTS
 // the number of events of each storm (a million by default).
@@ -14,8 +16,11 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +29,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 using namespace plivarel;
 using namespace plivarel::test;
@@ -34,12 +40,16 @@ namespace {
 enum class Genre : std::uint8_t {
     Cellule, libre, modele, precedant, suivant, Corrige, corriger,
     afficheBG, cacheBG, sauve, supprime, aide, about,
+    // Not clicks: the disk refusing the next rewrites, then accepting them.
+    dossier, limite,
 };
+constexpr std::size_t nbGenres = static_cast<std::size_t>(Genre::limite) + 1;
 
 struct Evenement {
     Genre genre;
     std::uint8_t grille = 0;  // Cellule: which grid
-    std::uint8_t indice = 0;  // Cellule: the cell; afficheBG: the answer
+    std::uint8_t indice = 0;  // Cellule: the cell; afficheBG: the answer;
+                              // dossier: 1 in place, 0 taken away; limite: Limite
 };
 
 // Answers to the password prompt; the first one is the password, the last
@@ -48,9 +58,16 @@ const std::vector<std::string> reponses{
     "Grûnel", "grûnel", "Grunel", " Grûnel", "Grûnel ", "GRÛNEL", "Grûne", ""};
 constexpr std::uint8_t rejetee = 7;
 
+// File-size limits of the storm's process, which make a rewrite fail at the
+// write once the new file would pass them.
+enum Limite : std::uint8_t { levee, zero, tailleDuFichier, unModeleDePlus };
+
 // Weights per ten thousand events. Saves and deletions touch the disk, so
 // they stay rare; the password item is frequent enough for the management
-// buttons to come and go many times.
+// buttons to come and go many times. The directory is in place about half
+// the time and a file-size limit about a quarter, so that many rewrites fail:
+// a limit at the file's size lets deletions through but not saves, and more
+// of it would keep the storm from 998 models from reaching a full list.
 struct Poids {
     Genre genre;
     int poids;
@@ -60,15 +77,19 @@ constexpr Poids poids[]{
     {Genre::precedant, 500}, {Genre::suivant, 500}, {Genre::Corrige, 600},
     {Genre::corriger, 450},  {Genre::afficheBG, 60}, {Genre::cacheBG, 25},
     {Genre::sauve, 20},      {Genre::supprime, 20},  {Genre::aide, 35},
-    {Genre::about, 35},
+    {Genre::about, 35},      {Genre::dossier, 2},    {Genre::limite, 8},
 };
 
-std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien)
+// avecDossier: whether "modeles.txt" may be replaced by a directory. Any load
+// then gives an empty list, and "Modèle" loads: a long list would be gone
+// within a few events.
+std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien, bool avecDossier)
 {
     std::mt19937_64 gen(graine);
+    const auto poidsDe = [&](const Poids& p) { return p.genre == Genre::dossier && !avecDossier ? 0 : p.poids; };
     int total = 0;
     for (const Poids& p : poids)
-        total += p.poids;
+        total += poidsDe(p);
     std::uniform_int_distribution<int> roue(0, total - 1);
     std::vector<Evenement> v;
     v.reserve(combien);
@@ -76,11 +97,11 @@ std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien)
         int r = roue(gen);
         Genre g = Genre::Cellule;
         for (const Poids& p : poids) {
-            if (r < p.poids) {
+            if (r < poidsDe(p)) {
                 g = p.genre;
                 break;
             }
-            r -= p.poids;
+            r -= poidsDe(p);
         }
         Evenement e{g};
         if (g == Genre::Cellule) {
@@ -90,6 +111,10 @@ std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien)
             // The right password half of the time, so that the management
             // buttons are shown for much of the storm.
             e.indice = static_cast<std::uint8_t>(gen() % 2 ? 0 : 1 + gen() % (reponses.size() - 1));
+        } else if (g == Genre::dossier) {
+            e.indice = static_cast<std::uint8_t>(gen() % 2);
+        } else if (g == Genre::limite) {
+            e.indice = static_cast<std::uint8_t>(gen() % 4 ? 0 : 1 + gen() % 3);
         }
         v.push_back(e);
     }
@@ -101,12 +126,20 @@ std::string decrit(const Evenement& e)
     static const char* const noms[]{
         "clic", "libre_Click", "modele_Click", "precedant_Click", "suivant_Click",
         "Corrige_Click", "corriger_Click", "afficheBG_Click", "cacheBG_Click",
-        "sauve_Click", "supprime_Click", "aide_Click", "about_Click"};
+        "sauve_Click", "supprime_Click", "aide_Click", "about_Click", "", ""};
     std::string s = noms[static_cast<int>(e.genre)];
     if (e.genre == Genre::Cellule)
         s = "Text" + std::to_string(e.grille + 1) + "_Click(" + std::to_string(e.indice) + ")";
     if (e.genre == Genre::afficheBG)
         s += e.indice == rejetee ? " (prompt dismissed)" : " answered \"" + reponses[e.indice] + "\"";
+    if (e.genre == Genre::dossier)
+        s = e.indice ? "modeles.txt moved into a directory named modeles.txt" : "modeles.txt put back";
+    if (e.genre == Genre::limite) {
+        static const char* const limites[]{"file-size limit lifted", "file-size limit of 0 bytes",
+                                           "file-size limit at the size of modeles.txt",
+                                           "file-size limit at the size of modeles.txt plus one model"};
+        s = limites[e.indice];
+    }
     return s;
 }
 
@@ -144,6 +177,9 @@ struct Echec {
 struct Depart {
     const char* nom;
     std::optional<std::string> contenu; // no file at all when empty
+    // Whether the storm may put a directory in the file's place; not for the
+    // starts whose point is a list near or past 1001 models.
+    bool avecDossier = true;
 };
 void PrintTo(const Depart& d, std::ostream* os) { *os << d.nom; }
 
@@ -166,6 +202,36 @@ std::string fichierDesSlots(const ListeModeles& l)
     return s;
 }
 
+// The working folder, byte for byte: every entry with its kind and content,
+// one level into a directory. Any stray temporary file shows.
+std::string releveDossier(const fs::path& d = ".")
+{
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (const fs::directory_entry& e : fs::directory_iterator(d)) {
+        const fs::file_status st = e.symlink_status();
+        std::string c;
+        if (fs::is_regular_file(st))
+            c = "file " + litFichier(e.path());
+        else if (fs::is_directory(st))
+            c = "directory {" + releveDossier(e.path()) + "}";
+        else
+            c = "other";
+        entrees.emplace_back(e.path().filename().string(), std::move(c));
+    }
+    std::sort(entrees.begin(), entrees.end());
+    std::string s;
+    for (const auto& [nom, c] : entrees)
+        s += nom + ": " + std::to_string(c.size()) + ' ' + c + '\n';
+    return s;
+}
+
+// releveDossier of a folder holding only "modeles.txt" with this content.
+std::string seulFichier(const std::string& contenu)
+{
+    const std::string c = "file " + contenu;
+    return std::string(nomFichierModeles) + ": " + std::to_string(c.size()) + ' ' + c + '\n';
+}
+
 bool estRefus(const std::string& t)
 {
     return t == textes::ecritureImpossible || t == textes::listePleine || t == textes::fichierTropLong;
@@ -185,7 +251,12 @@ public:
         attendu_[idx(Bouton::corriger)] = false;
         attendu_[idx(Bouton::sauve)] = false;
         attendu_[idx(Bouton::supprime)] = false;
+        if (::getrlimit(RLIMIT_FSIZE, &origine_) != 0)
+            throw std::runtime_error("getrlimit failed");
     }
+    ~Tempete() { ::setrlimit(RLIMIT_FSIZE, &origine_); }
+    Tempete(const Tempete&) = delete;
+    Tempete& operator=(const Tempete&) = delete;
 
     // Runs one event as the window would, where a hidden button cannot be
     // clicked, and returns the first rule that no longer holds.
@@ -201,6 +272,8 @@ public:
             ++effectifs[static_cast<std::size_t>(e.genre)];
             if (estRefus(f.Commente))
                 ++refus;
+            if (f.Commente == textes::ecritureImpossible)
+                ++echecs;
         }
         if (f.nbModeles > plusGrandeListe)
             plusGrandeListe = f.nbModeles;
@@ -208,9 +281,11 @@ public:
     }
 
     // Handlers that reported, by kind of event; refused saves and
-    // deletions; the longest list seen.
-    std::array<long, 13> effectifs{};
+    // deletions, and those of them whose rewrite failed; the longest list
+    // seen.
+    std::array<long, nbGenres> effectifs{};
     long refus = 0;
+    long echecs = 0;
     int plusGrandeListe = 0;
 
 private:
@@ -302,22 +377,51 @@ private:
         case Genre::supprime: {
             if (!visible(e.genre == Genre::sauve ? Bouton::sauve : Bouton::supprime))
                 break;
-            const std::string avant = litFichier(nomFichierModeles);
+            const std::string avant = releveDossier();
             const int n = f.nbModeles;
             const std::string dessin = motif(f.Text1);
+            // The size of the file the rewrite has to write: the list and
+            // the new pattern, or the list less the model deleted (the
+            // current one, or the last when the current one is past it).
+            std::size_t taille = 0;
+            for (int i = 0; i < n && i < nbSlots; ++i)
+                taille += f.modeles[static_cast<std::size_t>(i)].size() + 1;
+            if (e.genre == Genre::sauve) {
+                taille += nbCellules + 1;
+            } else if (n > 0) {
+                const int parti = f.numModele >= 0 && f.numModele < n ? f.numModele : n - 1;
+                taille -= f.modeles[static_cast<std::size_t>(parti)].size() + 1;
+            }
+            const bool bloquee = ecritureBloquee(taille);
             if (e.genre == Genre::sauve)
                 f.sauve_Click();
             else
                 f.supprime_Click();
-            const std::string apres = litFichier(nomFichierModeles);
-            if (estRefus(f.Commente)) {
+            const std::string apres = releveDossier();
+            const std::string cas = decrit(e) + " with " + std::to_string(n) + " models, " + etatDisque(taille);
+            if (f.Commente == textes::ecritureImpossible) {
+                if (!bloquee)
+                    return std::pair{"a rewrite fails only when the disk refuses it", cas};
                 if (apres != avant)
-                    return std::pair{"a refused save or deletion leaves the file as it was", decrit(e)};
+                    return std::pair{"a failed save or deletion leaves the file as it was", cas};
+                chargeModeles(frais_);
+                bool meme = frais_.nbModeles == f.nbModeles && frais_.fichierTropLong == f.fichierTropLong;
+                for (int i = 0; meme && i < f.nbModeles; ++i)
+                    meme = frais_.modeles[static_cast<std::size_t>(i)] == f.modeles[static_cast<std::size_t>(i)];
+                if (!meme)
+                    return std::pair{"after a failed save or deletion the list is a fresh load of the file", cas};
                 break;
             }
-            if (apres != fichierDesSlots(f))
-                return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1",
-                                 decrit(e) + " with " + std::to_string(n) + " models"};
+            if (estRefus(f.Commente)) {
+                if (apres != avant)
+                    return std::pair{"a refused save or deletion leaves the file as it was", cas};
+                break;
+            }
+            if (bloquee)
+                return std::pair{"a save or deletion the disk refuses reports textes::ecritureImpossible",
+                                 cas + ", status \"" + f.Commente + "\""};
+            if (apres != seulFichier(fichierDesSlots(f)))
+                return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
             if (e.genre == Genre::sauve
                 && (f.nbModeles != n + 1 || f.modeles[static_cast<std::size_t>(n)] != dessin))
                 return std::pair{"a save appends the pattern of model grid 1", std::to_string(n)};
@@ -325,6 +429,12 @@ private:
                 return std::pair{"a deletion removes one model", std::to_string(n)};
             break;
         }
+        case Genre::dossier:
+            enferme(e.indice != 0);
+            break;
+        case Genre::limite:
+            limite(static_cast<Limite>(e.indice));
+            break;
         case Genre::aide:
             f.aide_Click();
             break;
@@ -336,6 +446,65 @@ private:
     }
 
     static std::size_t idx(Bouton b) { return static_cast<std::size_t>(b); }
+
+    // Whether the disk, as the storm has made it, refuses a new file of
+    // taille bytes in the place of "modeles.txt".
+    bool ecritureBloquee(std::size_t taille) const { return enferme_ || (limite_ && taille > *limite_); }
+    std::string etatDisque(std::size_t taille) const
+    {
+        return "new file of " + std::to_string(taille) + " bytes"
+               + (enferme_ ? ", modeles.txt is a directory" : "")
+               + (limite_ ? ", file-size limit " + std::to_string(*limite_) : "");
+    }
+
+    // Moves "modeles.txt", if there is one, into a new directory of that
+    // name, so that the directory holds one file (an empty "absent" when
+    // there was none), or puts it back.
+    void enferme(bool oui)
+    {
+        if (oui == enferme_)
+            return;
+        const fs::path nom = nomFichierModeles;
+        const fs::path cote = "modeles.txt.de-cote";
+        if (oui) {
+            const bool present = fs::exists(fs::symlink_status(nom));
+            if (present)
+                fs::rename(nom, cote);
+            fs::create_directory(nom);
+            if (present)
+                fs::rename(cote, nom / nom);
+            else
+                ecritFichier(nom / "absent", "");
+        } else {
+            const bool present = fs::exists(fs::symlink_status(nom / nom));
+            if (present)
+                fs::rename(nom / nom, cote);
+            fs::remove(nom / "absent");
+            fs::remove(nom);
+            if (present)
+                fs::rename(cote, nom);
+        }
+        enferme_ = oui;
+    }
+
+    // Sets the process's file-size limit, with SIGXFSZ ignored so that a
+    // write past it fails with EFBIG instead of ending the process.
+    void limite(Limite l)
+    {
+        rlimit r = origine_;
+        if (l == levee) {
+            limite_.reset();
+        } else {
+            std::error_code ec;
+            const fs::path nom = nomFichierModeles;
+            const std::uintmax_t t = fs::is_regular_file(fs::symlink_status(nom)) ? fs::file_size(nom, ec) : 0;
+            limite_ = l == zero ? 0 : t + (l == unModeleDePlus ? nbCellules + 1 : 0);
+            r.rlim_cur = static_cast<rlim_t>(*limite_);
+            ::signal(SIGXFSZ, SIG_IGN);
+        }
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0)
+            throw std::runtime_error("setrlimit failed");
+    }
 
     void montreExercice()
     {
@@ -400,6 +569,10 @@ private:
     BureauTest bureau_;
     Form1 form_;
     std::array<bool, nbBoutons> attendu_{};
+    rlimit origine_{};
+    bool enferme_ = false;
+    std::optional<std::uintmax_t> limite_;
+    ListeModeles frais_; // a fresh load, to compare with the window's list
 };
 
 // Plays the events from a fresh window in a fresh folder, in a child process
@@ -433,7 +606,7 @@ std::optional<Echec> rejoue(const Depart& depart, const std::string& reglage, co
             }
             const auto nb = [&](Genre g) { return std::to_string(t.effectifs[static_cast<std::size_t>(g)]); };
             return "ok\t" + nb(Genre::sauve) + " saves and " + nb(Genre::supprime) + " deletions reported ("
-                   + std::to_string(t.refus) + " refused), " + nb(Genre::Corrige) + " checks, "
+                   + std::to_string(t.refus) + " refused, " + std::to_string(t.echecs) + " of them failed writes), " + nb(Genre::Corrige) + " checks, "
                    + nb(Genre::modele) + " random models, longest list " + std::to_string(t.plusGrandeListe);
         },
         std::chrono::seconds(500), silencieux);
@@ -499,7 +672,7 @@ TEST_P(TempeteTest, EveryRuleHoldsAfterEveryEventOfARandomStorm)
     const std::uint64_t g = graine();
     const std::size_t combien = nombreEvenements();
     std::cout << "storm from " << depart.nom << ": " << combien << " events, seed " << g << std::endl;
-    const std::vector<Evenement> v = tire(g, combien);
+    const std::vector<Evenement> v = tire(g, combien, depart.avecDossier);
     std::string bilan;
     const std::optional<Echec> echec = rejoue(depart, reglage(), v, &bilan);
     if (!echec) {
@@ -529,8 +702,8 @@ INSTANTIATE_TEST_SUITE_P(
     Departs, TempeteTest,
     ::testing::Values(Depart{"starter models", litFichier(PLIVAREL_SOURCE_DIR "/data/modeles.txt")},
                       Depart{"no file", std::nullopt}, Depart{"one model", lignes(1, '0')},
-                      Depart{"998 models", lignes(998, '1')},
-                      Depart{"1005 models", lignes(1005, '0')}),
+                      Depart{"998 models", lignes(998, '1'), false},
+                      Depart{"1005 models", lignes(1005, '0'), false}),
     [](const ::testing::TestParamInfo<Depart>& p) {
         std::string n;
         for (const char* c = p.param.nom; *c; ++c)
