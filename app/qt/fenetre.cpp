@@ -71,6 +71,11 @@ QFont policePixels(const Police& police)
     } else {
         f.setFamily(texte(police.famille));
         f.setPixelSize(qRound(police.points * 96.0 / 72.0));
+        // Only fixed captions use these fonts, and the font covers them:
+        // no list of fallback fonts, which costs fontconfig a sort of every
+        // installed font. The interface font keeps its fallbacks for what is
+        // typed in the status box.
+        f.setStyleStrategy(QFont::NoFontMerging);
     }
     f.setWeight(QFont::Normal);
     f.setItalic(false);
