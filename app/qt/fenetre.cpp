@@ -4,7 +4,9 @@
 #include "app/qt/bouton.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,6 +60,29 @@ constexpr std::size_t indice(Bouton b) { return static_cast<std::size_t>(b); }
 // icon engine plugins first, which took a millisecond of every start-up.
 #include "data/icones/plivarel.xpm"
 
+// The family itself when it is installed, else its first installed
+// substitute, else the family as asked (fontconfig then chooses). Qt would
+// end at the same substitute, but only after fontconfig has sorted every
+// installed font for the missing family.
+QString familleInstallee(const QString& famille)
+{
+    static QHash<QString, QString> choisies;
+    auto trouvee = choisies.constFind(famille);
+    if (trouvee != choisies.constEnd())
+        return *trouvee;
+    const QStringList installees = QFontDatabase::families();
+    QString choix = famille;
+    if (!installees.contains(famille, Qt::CaseInsensitive)) {
+        for (const QString& substitut : QFont::substitutes(famille))
+            if (installees.contains(substitut, Qt::CaseInsensitive)) {
+                choix = substitut;
+                break;
+            }
+    }
+    choisies.insert(famille, choix);
+    return choix;
+}
+
 } // namespace
 
 QFont policePixels(const Police& police)
@@ -69,7 +94,7 @@ QFont policePixels(const Police& police)
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
     } else {
-        f.setFamily(texte(police.famille));
+        f.setFamily(familleInstallee(texte(police.famille)));
         f.setPixelSize(qRound(police.points * 96.0 / 72.0));
         // Only fixed captions use these fonts, and the font covers them:
         // no list of fallback fonts, which costs fontconfig a sort of every
