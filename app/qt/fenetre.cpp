@@ -4,14 +4,18 @@
 #include "app/qt/bouton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTextOption>
 #include <qdrawutil.h>
@@ -81,6 +85,73 @@ QString familleInstallee(const QString& famille)
     }
     choisies.insert(famille, choix);
     return choix;
+}
+
+// A standard icon of a style, asked of it at the icon's first use.
+class IconeDifferee : public QIconEngine {
+public:
+    IconeDifferee(QStyle* style, QStyle::StandardPixmap quelle) : style_(style), quelle_(quelle) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State e) override
+    {
+        icone().paint(p, r, Qt::AlignCenter, m, e);
+    }
+    QSize actualSize(const QSize& taille, QIcon::Mode m, QIcon::State e) override
+    {
+        return icone().actualSize(taille, m, e);
+    }
+    QPixmap pixmap(const QSize& taille, QIcon::Mode m, QIcon::State e) override
+    {
+        return icone().pixmap(taille, m, e);
+    }
+    QPixmap scaledPixmap(const QSize& taille, QIcon::Mode m, QIcon::State e, qreal echelle) override
+    {
+        return icone().pixmap(taille, echelle, m, e);
+    }
+    QList<QSize> availableSizes(QIcon::Mode m, QIcon::State e) override
+    {
+        return icone().availableSizes(m, e);
+    }
+    bool isNull() override { return icone().isNull(); }
+    QIconEngine* clone() const override { return new IconeDifferee(*this); }
+
+private:
+    const QIcon& icone()
+    {
+        if (!chargee_ && style_)
+            icone_ = style_->standardIcon(quelle_);
+        chargee_ = true;
+        return icone_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap quelle_;
+    QIcon icone_;
+    bool chargee_ = false;
+};
+
+// The application's style, but the menu bar's overflow button gets its icon
+// when it is first drawn, not when the menu bar is built: the style reads it
+// from image files through QImageReader, which loads every image format
+// plugin (four libraries) first. The button shows only when the menus do not
+// fit in the bar.
+class StyleFenetre : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap quelle, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (quelle == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new IconeDifferee(baseStyle(), quelle));
+        return QProxyStyle::standardIcon(quelle, option, widget);
+    }
+};
+
+void installeStyle()
+{
+    if (!dynamic_cast<StyleFenetre*>(QApplication::style()))
+        QApplication::setStyle(new StyleFenetre(QApplication::style()->name()));
 }
 
 } // namespace
@@ -187,6 +258,7 @@ FenetreForm1::FenetreForm1(Bureau& bureau, MotDePasse motDePasse, QWidget* paren
 {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     installeAccessibilite();
+    installeStyle();
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromStdString(titreFenetre()));
