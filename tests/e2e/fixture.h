@@ -33,7 +33,7 @@ protected:
         programme_.reset();
     }
 
-    Plivarel& demarre(const std::string& modeles, int echelle = 1)
+    Plivarel& demarre(const std::string& modeles, double echelle = 1)
     {
         if (!serveur_)
             throw std::runtime_error("le serveur X n'a pas démarré");

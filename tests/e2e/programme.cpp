@@ -2,7 +2,9 @@
 
 #include "tests/support/outils.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -34,7 +36,7 @@ std::string texte(Rgb c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, int echelle)
+Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle)
     : x_(x), echelle_(echelle)
 {
     std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
@@ -45,13 +47,15 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
         test::ecritFichier(fichierModeles(), modeles);
     const auto runtime = dossier_ / ".run";
     std::filesystem::create_directory(runtime);
+    std::ostringstream facteur;
+    facteur << echelle;
     ::chmod(runtime.c_str(), 0700);
 
     programme_ = std::make_unique<Processus>(Processus::Options{
         {executable},
         {{"DISPLAY", x.display()},
          {"QT_QPA_PLATFORM", "xcb"},
-         {"QT_SCALE_FACTOR", std::to_string(echelle)},
+         {"QT_SCALE_FACTOR", facteur.str()},
          {"QT_AUTO_SCREEN_SCALE_FACTOR", "0"},
          {"QT_ENABLE_HIGHDPI_SCALING", "1"},
          {"XDG_RUNTIME_DIR", runtime.string()},
@@ -75,9 +79,10 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
         cadre_ = geometrie(d, fenetre_);
         Capture c(d, cadre_.x, cadre_.y, cadre_.w, cadre_.h);
         const int colonne = cadre_.x + 3;
-        for (int y = cadre_.y; y + 10 * echelle_ < cadre_.y + cadre_.h; ++y) {
+        const int bandeNoire = aLEchelle(10);
+        for (int y = cadre_.y; y + bandeNoire < cadre_.y + cadre_.h; ++y) {
             bool bande = true;
-            for (int k = 0; k < 10 * echelle_ && bande; ++k)
+            for (int k = 0; k < bandeNoire && bande; ++k)
                 bande = noir(c.pixel(colonne, y + k));
             if (bande && y > cadre_.y) {
                 origineX_ = cadre_.x;
@@ -101,18 +106,23 @@ Plivarel::~Plivarel()
     std::filesystem::remove_all(dossier_, ec);
 }
 
+int Plivarel::aLEchelle(int pixels) const
+{
+    return static_cast<int>(std::lround(echelle_ * pixels));
+}
+
 std::string Plivarel::journal() const { return test::litFichier(dossier_ / ".journal"); }
 
 std::pair<int, int> Plivarel::point(int xTwips, int yTwips) const
 {
-    return {origineX_ + echelle_ * versPixel(xTwips), origineY_ + echelle_ * versPixel(yTwips)};
+    return {origineX_ + aLEchelle(versPixel(xTwips)), origineY_ + aLEchelle(versPixel(yTwips))};
 }
 
 std::pair<int, int> Plivarel::centre(RectTwips r) const
 {
     const RectPixels p = versPixels(r);
-    return {origineX_ + echelle_ * p.x + echelle_ * p.w / 2,
-            origineY_ + echelle_ * p.y + echelle_ * p.h / 2};
+    return {origineX_ + aLEchelle(p.x) + aLEchelle(p.w) / 2,
+            origineY_ + aLEchelle(p.y) + aLEchelle(p.h) / 2};
 }
 
 std::unique_ptr<Capture> Plivarel::capture() const
@@ -152,7 +162,7 @@ Rgb Plivarel::forme(const Capture& c, Forme f) const
 Rgb Plivarel::face(const Capture& c, Controle b) const
 {
     const RectPixels r = versPixels(placement(b).rect);
-    return c.pixel(origineX_ + echelle_ * (r.x + 2), origineY_ + echelle_ * (r.y + 2));
+    return c.pixel(origineX_ + aLEchelle(r.x + 2), origineY_ + aLEchelle(r.y + 2));
 }
 
 bool Plivarel::attendsMotif(NumGrille g, const std::string& attendu, Duree delai) const

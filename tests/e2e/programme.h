@@ -19,7 +19,7 @@ public:
     // Starts the program in a fresh working folder holding modeles (the
     // file's bytes, or no file when modeles is null), at the given Qt scale
     // factor. Throws when no window shows up within the deadline.
-    Plivarel(ServeurX& x, const std::string& executable, const char* modeles, int echelle = 1);
+    Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle = 1);
     ~Plivarel();
 
     const std::filesystem::path& dossier() const { return dossier_; }
@@ -31,7 +31,9 @@ public:
     Rect cadre() const { return cadre_; }        // the whole X window, menu bar included
     int origineX() const { return origineX_; }   // the client area's top-left corner
     int origineY() const { return origineY_; }
-    int echelle() const { return echelle_; }
+    double echelle() const { return echelle_; }
+    // A length in logical pixels, in device pixels, rounded.
+    int aLEchelle(int pixels) const;
 
     // The device pixel at a point of the client area given in twips.
     std::pair<int, int> point(int xTwips, int yTwips) const;
@@ -65,7 +67,7 @@ private:
     Window fenetre_ = 0;
     Rect cadre_{};
     int origineX_ = 0, origineY_ = 0;
-    int echelle_;
+    double echelle_;
 };
 
 std::string texte(Rgb c); // "(r, g, b)" for messages

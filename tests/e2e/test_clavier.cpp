@@ -4,6 +4,7 @@
 #include "tests/support/outils.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace plivarel::e2e {
@@ -141,6 +142,79 @@ TEST_F(FenetreReelle, EchelleDeuxDoubleChaquePlaceDuTableauDesTwips)
                                               : reperes[k - cellules].nom;
         EXPECT_EQ(un.couleurs[k], deux.couleurs[k])
             << quoi << " : " << texte(un.couleurs[k]) << " puis " << texte(deux.couleurs[k]);
+    }
+}
+
+// Where runs of the cells' edge greys begin and how wide they are, along
+// len pixels from one place.
+std::vector<std::pair<int, int>> bordsLe(const Capture& c, int x, int y, int dx, int dy, int len)
+{
+    std::vector<std::pair<int, int>> bords;
+    for (int k = 0; k < len; ++k) {
+        const Rgb q = c.pixel(x + k * dx, y + k * dy);
+        if (q != Rgb{128, 128, 128} && q != Rgb{192, 192, 192})
+            continue;
+        if (!bords.empty() && bords.back().first + bords.back().second == k)
+            ++bords.back().second;
+        else
+            bords.push_back({k, 1});
+    }
+    return bords;
+}
+
+// At scale factor 1.5 the logical edges of the cells fall on half device
+// pixels. The cells keep their colours, and along every row and column of a
+// grid each edge is one whole device pixel with the pitch the same all
+// along; only the outer edge may stand one pixel further, where the
+// widget's own rounding ends.
+TEST_F(FenetreReelle, EchelleUnEtDemiBordsDeCellulesDUnPixelAuPasRegulier)
+{
+    Plivarel& p = demarre(fichierDe(modeles), 1.5);
+    p.clicControle(Controle::suivant);
+    ASSERT_TRUE(p.attendsMotif(NumGrille::Text1, modeles[2]));
+    const auto c = p.capture();
+    EXPECT_EQ(p.motif(*c, NumGrille::Text3), modeles[2]);
+    EXPECT_EQ(p.motif(*c, NumGrille::Text2), std::string(nbCellules, '0'));
+    EXPECT_EQ(p.motif(*c, NumGrille::Text4), std::string(nbCellules, '0'));
+
+    const int pas = p.aLEchelle(versPixel(pasCellule));
+    for (NumGrille g : toutesLesGrilles) {
+        const RectTwips tout = rectGrille(g);
+        const auto [gauche, haut] = p.point(tout.left, tout.top);
+        const auto [droite, bas] = p.point(tout.right(), tout.bottom());
+        // The rows and the columns through the cells' centres.
+        std::set<int> xs, ys;
+        for (int i = 0; i < nbCellules; ++i) {
+            xs.insert(p.centre(rectCellule(g, i)).first);
+            ys.insert(p.centre(rectCellule(g, i)).second);
+        }
+        struct Ligne {
+            std::string nom;
+            std::vector<std::pair<int, int>> bords;
+            std::size_t cellules;
+        };
+        std::vector<Ligne> lignes;
+        for (int y : ys)
+            lignes.push_back({"ligne y=" + std::to_string(y),
+                              bordsLe(*c, gauche - 2, y, 1, 0, droite - gauche + 4), xs.size()});
+        for (int x : xs)
+            lignes.push_back({"colonne x=" + std::to_string(x),
+                              bordsLe(*c, x, haut - 2, 0, 1, bas - haut + 4), ys.size()});
+        for (const Ligne& l : lignes) {
+            const std::string ou =
+                "grille " + std::to_string(static_cast<int>(g) + 1) + ", " + l.nom;
+            ASSERT_EQ(l.bords.size(), l.cellules + 1) << ou;
+            for (std::size_t k = 0; k < l.bords.size(); ++k) {
+                EXPECT_EQ(l.bords[k].second, 1) << ou << ", bord " << k;
+                if (k == 0)
+                    continue;
+                const int ecart = l.bords[k].first - l.bords[k - 1].first;
+                if (k + 1 < l.bords.size())
+                    EXPECT_EQ(ecart, pas) << ou << ", bord " << k;
+                else
+                    EXPECT_TRUE(ecart == pas || ecart == pas + 1) << ou << " : " << ecart;
+            }
+        }
     }
 }
 
