@@ -317,7 +317,9 @@ void touches(Display* d, const std::string& combinaison)
 
 bool tape(const std::string& display, const std::string& texte)
 {
-    return execute({"xdotool", "type", "--delay", "40", "--", texte}, display);
+    // xdotool reads the text in the locale's encoding: make it UTF-8 even where
+    // the environment names no locale, as under CI.
+    return execute({"env", "LC_ALL=C.UTF-8", "xdotool", "type", "--delay", "40", "--", texte}, display);
 }
 
 void focus(Display* d, Window w)
