@@ -287,26 +287,28 @@ template <typename F> void FenetreForm1::lance(F handler)
 
 void FenetreForm1::creeMenus()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
-    menu->setObjectName(QStringLiteral("Menu"));
-    QAction* a = menu->addAction(QStringLiteral("&Afficher les boutons pour la gestion des modèles"));
-    a->setObjectName(QStringLiteral("afficheBG"));
-    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.afficheBG_Click(); }); });
-    a = menu->addAction(QStringLiteral("&Cacher les boutons de gestion"));
-    a->setObjectName(QStringLiteral("cacheBG"));
-    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.cacheBG_Click(); }); });
-    a = menu->addAction(QStringLiteral("&Quitter"));
-    a->setObjectName(QStringLiteral("Quitter"));
-    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.Quitter_Click(); }); });
-
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("&?"));
-    aide->setObjectName(QStringLiteral("help"));
-    a = aide->addAction(QStringLiteral("A&ide"));
-    a->setObjectName(QStringLiteral("aide"));
-    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.aide_Click(); }); });
-    a = aide->addAction(QStringLiteral("A &propos de..."));
-    a->setObjectName(QStringLiteral("about"));
-    connect(a, &QAction::triggered, this, [this] { lance([this] { form_.about_Click(); }); });
+    struct Article {
+        const char* libelle;
+        const char* nom;
+        void (Form1::*handler)();
+    };
+    auto ajoute = [this](const char* titre, const char* nomMenu, std::initializer_list<Article> articles) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(titre));
+        menu->setObjectName(QString::fromLatin1(nomMenu));
+        for (const Article& a : articles) {
+            QAction* action = menu->addAction(QString::fromUtf8(a.libelle));
+            action->setObjectName(QString::fromLatin1(a.nom));
+            connect(action, &QAction::triggered, this,
+                    [this, h = a.handler] { lance([this, h] { (form_.*h)(); }); });
+        }
+    };
+    ajoute("&Menu", "Menu",
+           {{"&Afficher les boutons pour la gestion des modèles", "afficheBG", &Form1::afficheBG_Click},
+            {"&Cacher les boutons de gestion", "cacheBG", &Form1::cacheBG_Click},
+            {"&Quitter", "Quitter", &Form1::Quitter_Click}});
+    ajoute("&?", "help",
+           {{"A&ide", "aide", &Form1::aide_Click},
+            {"A &propos de...", "about", &Form1::about_Click}});
 }
 
 void FenetreForm1::creeControles()
