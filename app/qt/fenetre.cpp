@@ -2,6 +2,7 @@
 
 #include "app/qt/accessibilite.h"
 #include "app/qt/bouton.h"
+#include "app/qt/pixels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,14 +30,6 @@ namespace {
 QString texte(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QColor couleurQt(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QRect rectQt(RectTwips r)
-{
-    const RectPixels p = versPixels(r);
-    return QRect(p.x, p.y, p.w, p.h);
 }
 
 struct Correspondance {

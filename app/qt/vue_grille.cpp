@@ -1,6 +1,7 @@
 #include "app/qt/vue_grille.h"
 
 #include "app/qt/fenetre.h"
+#include "app/qt/pixels.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -14,12 +15,6 @@
 namespace plivarel {
 
 namespace {
-
-QRect rectQt(RectTwips r)
-{
-    const RectPixels p = versPixels(r);
-    return QRect(p.x, p.y, p.w, p.h);
-}
 
 const QColor bordSombre(128, 128, 128);
 const QColor bordClair(192, 192, 192);
@@ -155,8 +150,7 @@ void VueGrille::paintEvent(QPaintEvent* e)
             r.setRight(largeur - 1);
         if (rectCellule(numero_, i).bottom() == tout.bottom())
             r.setBottom(hauteur - 1);
-        const Rgb c = rgb(g[i].couleur);
-        p.fillRect(r, QColor(c.r, c.g, c.b));
+        p.fillRect(r, couleurQt(rgb(g[i].couleur)));
         // A thin sunken edge.
         p.fillRect(r.x(), r.y(), r.width(), trait, bordSombre);
         p.fillRect(r.x(), r.y(), trait, r.height(), bordSombre);
