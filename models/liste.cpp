@@ -50,11 +50,14 @@ public:
     {
         const char* const d = morceau.data();
         const std::size_t n = morceau.size();
+        auto prochainCR = [d, n](std::size_t depuis) {
+            const void* t = std::memchr(d + depuis, '\r', n - depuis);
+            return t ? static_cast<std::size_t>(static_cast<const char*>(t) - d) : n;
+        };
         std::size_t i = 0;
         // The next CR at or after i, or n; searched again only once passed,
         // so that a file without CR is searched for it once per chunk.
-        std::size_t cr = 0;
-        bool crConnu = false;
+        std::size_t cr = prochainCR(0);
         while (i < n) {
             if (apresCR_) {
                 apresCR_ = false;
@@ -63,11 +66,8 @@ public:
                     continue;
                 }
             }
-            if (!crConnu || cr < i) {
-                const void* t = std::memchr(d + i, '\r', n - i);
-                cr = t ? static_cast<std::size_t>(static_cast<const char*>(t) - d) : n;
-                crConnu = true;
-            }
+            if (cr < i)
+                cr = prochainCR(i);
             const void* lf = std::memchr(d + i, '\n', cr - i);
             const std::size_t e = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - d) : cr;
             if (e > i) {
@@ -81,8 +81,7 @@ public:
             if (e == n)
                 break;
             apresCR_ = d[e] == '\r';
-            if (!termine())
-                return false;
+            termine();
             i = e + 1;
         }
         return true;
@@ -91,15 +90,14 @@ public:
     void fin() { termine(); }
 
 private:
-    bool termine()
+    void termine()
     {
         if (!enCours_)
-            return true; // an empty line is no model
+            return; // an empty line is no model
         liste_.modeles[static_cast<std::size_t>(liste_.nbModeles)].swap(courante_);
         ++liste_.nbModeles;
         courante_.clear();
         enCours_ = false;
-        return true;
     }
 
     ListeModeles& liste_;
