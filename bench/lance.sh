@@ -11,7 +11,8 @@ quoi="${1:-tout}"
 
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_plivarel >/dev/null
+cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_un_mot \
+  demarrage_textes demarrage_plivarel >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -24,15 +25,31 @@ awk 'BEGIN { srand(7); for (m = 0; m < 1001; m++) { s = "";
 
 demarrage() {
   cd "$travail"
-  echo "== Start-up, offscreen: A = bare QMainWindow, B = Plivarel with 1001 models"
-  QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/demarrage_plancher" \
-    "$banc/demarrage_plivarel" 2> >(grep -v propagateSizeHints >&2)
-  echo
-  echo "== Start-up, Xvfb: A = bare QMainWindow, B = Plivarel with 1001 models"
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
-    "$banc/mesure" "$paires" "$banc/demarrage_plancher" "$banc/demarrage_plivarel"
-  echo
+  local plateforme
+  for plateforme in offscreen xvfb; do
+    compare "$plateforme" demarrage_plancher demarrage_plivarel \
+      "A = bare QMainWindow, B = Plivarel with 1001 models (the target)"
+    compare "$plateforme" demarrage_plancher demarrage_un_mot \
+      "A = bare QMainWindow, B = the same with one word of text"
+    compare "$plateforme" demarrage_plancher demarrage_textes \
+      "A = bare QMainWindow, B = Plivarel's texts in plain Qt widgets"
+    compare "$plateforme" demarrage_textes demarrage_plivarel \
+      "A = Plivarel's texts in plain Qt widgets, B = Plivarel with 1001 models"
+  done
   cd - >/dev/null
+}
+
+# compare PLATEFORME A B TITRE: one run of mesure, offscreen or on Xvfb.
+compare() {
+  echo "== Start-up, $1: $4"
+  if [ "$1" = offscreen ]; then
+    QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" \
+      2> >(grep -v propagateSizeHints >&2)
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3"
+  fi
+  echo
 }
 
 coeur() {
