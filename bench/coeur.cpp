@@ -110,13 +110,18 @@ BENCHMARK(BM_lectureSimple)
 
 // --- Start-up and the exercise modes --------------------------------------
 
-void BM_Form_Load(benchmark::State& state)
+// A handler that needs nothing before it but the start-up, run again and
+// again on the state it leaves.
+void gestionnaire(benchmark::State& state, void (Form1::*handler)())
 {
     auto f = fenetreChargee(1001);
     for (auto _ : state)
-        f->form.Form_Load();
+        (f->form.*handler)();
 }
-BENCHMARK(BM_Form_Load)->Unit(benchmark::kMicrosecond);
+#define BANC_GESTIONNAIRE(nom) \
+    BENCHMARK_CAPTURE(gestionnaire, nom, &Form1::nom)->Name("BM_" #nom)->Unit(benchmark::kMicrosecond)
+
+BANC_GESTIONNAIRE(Form_Load);
 
 void BM_modele_Click(benchmark::State& state)
 {
@@ -137,29 +142,9 @@ void BM_prepareExercice(benchmark::State& state)
 }
 BENCHMARK(BM_prepareExercice)->Unit(benchmark::kMicrosecond);
 
-void BM_suivant_Click(benchmark::State& state)
-{
-    auto f = fenetreChargee(1001);
-    for (auto _ : state)
-        f->form.suivant_Click();
-}
-BENCHMARK(BM_suivant_Click)->Unit(benchmark::kMicrosecond);
-
-void BM_precedant_Click(benchmark::State& state)
-{
-    auto f = fenetreChargee(1001);
-    for (auto _ : state)
-        f->form.precedant_Click();
-}
-BENCHMARK(BM_precedant_Click)->Unit(benchmark::kMicrosecond);
-
-void BM_libre_Click(benchmark::State& state)
-{
-    auto f = fenetreChargee(1001);
-    for (auto _ : state)
-        f->form.libre_Click();
-}
-BENCHMARK(BM_libre_Click)->Unit(benchmark::kMicrosecond);
+BANC_GESTIONNAIRE(suivant_Click);
+BANC_GESTIONNAIRE(precedant_Click);
+BANC_GESTIONNAIRE(libre_Click);
 
 // --- Cell clicks ----------------------------------------------------------
 
@@ -231,29 +216,9 @@ BENCHMARK(BM_corriger_Click)->Unit(benchmark::kMicrosecond);
 
 // --- Menus ----------------------------------------------------------------
 
-void BM_aide_Click(benchmark::State& state)
-{
-    auto f = fenetreChargee(1001);
-    for (auto _ : state)
-        f->form.aide_Click();
-}
-BENCHMARK(BM_aide_Click)->Unit(benchmark::kMicrosecond);
-
-void BM_about_Click(benchmark::State& state)
-{
-    auto f = fenetreChargee(1001);
-    for (auto _ : state)
-        f->form.about_Click();
-}
-BENCHMARK(BM_about_Click)->Unit(benchmark::kMicrosecond);
-
-void BM_cacheBG_Click(benchmark::State& state)
-{
-    auto f = fenetreChargee(1001);
-    for (auto _ : state)
-        f->form.cacheBG_Click();
-}
-BENCHMARK(BM_cacheBG_Click)->Unit(benchmark::kMicrosecond);
+BANC_GESTIONNAIRE(aide_Click);
+BANC_GESTIONNAIRE(about_Click);
+BANC_GESTIONNAIRE(cacheBG_Click);
 
 // The password check: argon2id at libsodium's interactive limits, slow by
 // design so that the hash resists guessing.

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     fond->setFont(policePixels(policeDefaut));
     fenetre.setCentralWidget(fond);
     for (const Placement& pl : controles) {
-        const QString libelle = QString::fromUtf8(pl.libelle.data(), qsizetype(pl.libelle.size()));
+        const QString libelle = texteQt(pl.libelle);
         QWidget* w = nullptr;
         switch (pl.genre) {
         case Genre::Etiquette: {

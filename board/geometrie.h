@@ -95,6 +95,18 @@ constexpr RectTwips rectGrille(NumGrille g)
     return {l, t, r - l, b - t};
 }
 
+// Where cell i of grid g stands as the pupil sees it: its row from the top
+// and its column from the left, both from 0.
+struct PlaceEcran {
+    int ligne, colonne;
+};
+constexpr PlaceEcran placeEcran(NumGrille g, int i)
+{
+    const RectTwips tout = rectGrille(g);
+    const RectTwips c = rectCellule(g, i);
+    return {(c.top - tout.top) / pasCellule, (c.left - tout.left) / pasCellule};
+}
+
 // Cells are painted in increasing index order, so along the 12-twip overlap
 // of two neighbours the higher index lies on top and takes the click.
 

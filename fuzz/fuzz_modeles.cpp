@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "tests/support/bureau_test.h"
+#include "tests/support/outils.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -62,19 +63,6 @@ std::vector<std::string> lignes(const std::string& s)
     return v;
 }
 
-std::string fichierDesSlots(const Form1& f)
-{
-    std::string s;
-    for (int i = 0; i < f.nbModeles; ++i)
-        s += f.modeles[static_cast<std::size_t>(i)] + '\n';
-    return s;
-}
-
-bool refus(const std::string& t)
-{
-    return t == textes::listePleine || t == textes::fichierTropLong || t == textes::ecritureImpossible;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -126,22 +114,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                                                                                                 : Couleur::BlancBrillant;
     const int n = f.nbModeles;
     f.sauve_Click();
-    if (refus(f.Commente)) {
+    if (test::estRefus(f.Commente)) {
         exige(lit() == contenu, "a refused save leaves the file as it was");
     } else {
         exige(f.nbModeles == n + 1, "a save adds one model");
-        exige(lit() == fichierDesSlots(f), "after a save the file holds slots 0 to nbModeles - 1");
+        exige(lit() == test::fichierDesSlots(f), "after a save the file holds slots 0 to nbModeles - 1");
     }
 
     const std::string avant = lit();
     const int m = f.nbModeles;
     f.numModele = static_cast<int>(taille % static_cast<std::size_t>(m + 2));
     f.supprime_Click();
-    if (refus(f.Commente)) {
+    if (test::estRefus(f.Commente)) {
         exige(lit() == avant, "a refused deletion leaves the file as it was");
     } else {
         exige(f.nbModeles == (m > 0 ? m - 1 : 0), "a deletion removes one model");
-        exige(lit() == fichierDesSlots(f), "after a deletion the file holds slots 0 to nbModeles - 1");
+        exige(lit() == test::fichierDesSlots(f), "after a deletion the file holds slots 0 to nbModeles - 1");
     }
     f.suivant_Click();
     f.precedant_Click();

@@ -1,8 +1,8 @@
 #include "models/liste.h"
 
+#include "models/remplace.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -25,12 +25,6 @@ public:
     Descripteur(const Descripteur&) = delete;
     Descripteur& operator=(const Descripteur&) = delete;
     int get() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
@@ -106,21 +100,6 @@ private:
     bool apresCR_ = false;
 };
 
-bool ecritTout(int fd, const char* p, std::size_t n)
-{
-    while (n > 0) {
-        const ssize_t k = ::write(fd, p, n);
-        if (k < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += k;
-        n -= static_cast<std::size_t>(k);
-    }
-    return true;
-}
-
 } // namespace
 
 void chargeModeles(ListeModeles& liste)
@@ -181,23 +160,7 @@ bool ecritModeles(const ListeModeles& liste, int dernier)
         mode = ancien.st_mode & 07777;
     }
 
-    char modele[] = "modeles.txt.XXXXXX";
-    Descripteur fd(::mkostemp(modele, O_CLOEXEC));
-    if (fd.get() < 0)
-        return false;
-    const bool ecrit = ::fchmod(fd.get(), mode) == 0
-                       && ecritTout(fd.get(), contenu.data(), contenu.size())
-                       && ::fsync(fd.get()) == 0;
-    const bool ferme = ::close(fd.release()) == 0;
-    if (!ecrit || !ferme || std::rename(modele, nomFichierModeles) != 0) {
-        ::unlink(modele);
-        return false;
-    }
-    // Make the rename itself durable.
-    Descripteur dossier(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dossier.get() >= 0)
-        ::fsync(dossier.get());
-    return true;
+    return remplaceFichier(nomFichierModeles, contenu, mode);
 }
 
 } // namespace plivarel

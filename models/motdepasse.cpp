@@ -1,14 +1,10 @@
 #include "models/motdepasse.h"
 
+#include "models/remplace.h"
+
 #include <sodium.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace plivarel {
 
@@ -63,31 +59,7 @@ bool MotDePasse::enregistre(const std::string& fichier, std::string_view nouveau
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         return false;
 
-    std::string temporaire = fichier + ".XXXXXX";
-    const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    std::string contenu = std::string(hache) + '\n';
-    bool ok = ::fchmod(fd, 0644) == 0;
-    const char* p = contenu.data();
-    std::size_t reste = contenu.size();
-    while (ok && reste > 0) {
-        const ssize_t k = ::write(fd, p, reste);
-        if (k < 0 && errno == EINTR)
-            continue;
-        ok = k > 0;
-        if (ok) {
-            p += k;
-            reste -= static_cast<std::size_t>(k);
-        }
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temporaire.c_str(), fichier.c_str()) != 0) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    return true;
+    return remplaceFichier(fichier, std::string(hache) + '\n', 0644);
 }
 
 } // namespace plivarel

@@ -1,5 +1,7 @@
 #include "app/qt/bureau_qt.h"
 
+#include "app/qt/pixels.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -7,23 +9,14 @@
 
 namespace plivarel {
 
-namespace {
-
-QString texte(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 void BureauQt::bip() { QApplication::beep(); }
 
 void BureauQt::boiteMessage(std::string_view corps, std::string_view titre)
 {
     // QMessageBox breaks lines at line feeds only.
-    QString lignes = texte(corps);
+    QString lignes = texteQt(corps);
     lignes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox boite(QMessageBox::NoIcon, texte(titre), lignes, QMessageBox::Ok, fenetre_);
+    QMessageBox boite(QMessageBox::NoIcon, texteQt(titre), lignes, QMessageBox::Ok, fenetre_);
     boite.setDefaultButton(QMessageBox::Ok);
     boite.setEscapeButton(QMessageBox::Ok);
     boite.setTextFormat(Qt::PlainText);
@@ -34,8 +27,8 @@ void BureauQt::boiteMessage(std::string_view corps, std::string_view titre)
 std::string BureauQt::saisieCachee(std::string_view message, std::string_view titre)
 {
     QInputDialog invite(fenetre_);
-    invite.setWindowTitle(texte(titre));
-    invite.setLabelText(texte(message));
+    invite.setWindowTitle(texteQt(titre));
+    invite.setLabelText(texteQt(message));
     invite.setInputMode(QInputDialog::TextInput);
     invite.setTextEchoMode(QLineEdit::Password);
     invite.setTextValue(QString());

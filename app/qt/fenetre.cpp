@@ -27,11 +27,6 @@ namespace plivarel {
 
 namespace {
 
-QString texte(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 struct Correspondance {
     Bouton bouton;
     Controle controle;
@@ -158,7 +153,7 @@ QFont policePixels(const Police& police)
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
     } else {
-        f.setFamily(familleInstallee(texte(police.famille)));
+        f.setFamily(familleInstallee(texteQt(police.famille)));
         f.setPixelSize(qRound(police.points * 96.0 / 72.0));
         // Only fixed captions use these fonts, and the font covers them:
         // no list of fallback fonts, which costs fontconfig a sort of every
@@ -229,7 +224,7 @@ void Surface::peintEtiquette(QPainter& p, const Placement& c)
     p.fillRect(r, fond);
     p.setPen(encre);
     p.setFont(policePixels(c.police));
-    p.drawText(r, alignement, texte(c.libelle));
+    p.drawText(r, alignement, texteQt(c.libelle));
 }
 
 void Surface::paintEvent(QPaintEvent* e)
@@ -308,7 +303,7 @@ void FenetreForm1::creeControles()
 {
     for (const Correspondance& c : correspondances) {
         const Placement& pl = placement(c.controle);
-        auto* b = new BoutonLibelle(texte(pl.libelle), surface_);
+        auto* b = new BoutonLibelle(texteQt(pl.libelle), surface_);
         b->setObjectName(QString::fromLatin1(c.nom));
         b->setGeometry(rectQt(pl.rect));
         if (pl.police.points > 0.0)

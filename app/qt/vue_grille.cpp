@@ -43,15 +43,9 @@ QRect VueGrille::rectLocal(int i) const
     return rectQt(rectCellule(numero_, i)).translated(-rect_.topLeft());
 }
 
-int VueGrille::ligne(int i) const
-{
-    return (rectCellule(numero_, i).top - rectGrille(numero_).top) / pasCellule + 1;
-}
+int VueGrille::ligne(int i) const { return placeEcran(numero_, i).ligne + 1; }
 
-int VueGrille::colonne(int i) const
-{
-    return (rectCellule(numero_, i).left - rectGrille(numero_).left) / pasCellule + 1;
-}
+int VueGrille::colonne(int i) const { return placeEcran(numero_, i).colonne + 1; }
 
 int VueGrille::voisine(int i, int dx, int dy) const
 {

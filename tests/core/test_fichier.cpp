@@ -25,20 +25,6 @@ ListeModeles listeMarquee()
     return l;
 }
 
-// n distinct model strings of "0" and "1".
-std::vector<std::string> modelesDistincts(int n)
-{
-    std::vector<std::string> v;
-    for (int k = 0; k < n; ++k) {
-        std::string s(nbCellules, '0');
-        for (int b = 0; b < 11; ++b)
-            if ((k >> b) & 1)
-                s[static_cast<std::size_t>(b * 4)] = '1';
-        s[44] = k % 2 ? '1' : '0';
-        v.push_back(s);
-    }
-    return v;
-}
 
 // Files in the current folder besides modeles.txt: a rewrite leaves none.
 std::vector<std::string> autresFichiers()

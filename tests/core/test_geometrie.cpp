@@ -39,19 +39,6 @@ TEST(Geometrie, CornerCellsStandAtTheirFixedPlaces)
     }
 }
 
-// Row and column of a cell within its grid, counted from the top and from the
-// left, read from the places alone.
-struct RangColonne {
-    int rang, colonne;
-};
-
-RangColonne rangColonne(NumGrille g, int i)
-{
-    const RectTwips grille = rectGrille(g);
-    const RectTwips c = rectCellule(g, i);
-    return {(c.top - grille.top) / pasCellule, (c.left - grille.left) / pasCellule};
-}
-
 TEST(Geometrie, EveryCellOfEveryGridHasItsOwnPlaceOnThePitch)
 {
     for (NumGrille g : toutesLesGrilles) {
@@ -64,9 +51,9 @@ TEST(Geometrie, EveryCellOfEveryGridHasItsOwnPlaceOnThePitch)
             const RectTwips c = rectCellule(g, i);
             EXPECT_EQ((c.left - grille.left) % pasCellule, 0);
             EXPECT_EQ((c.top - grille.top) % pasCellule, 0);
-            const RangColonne rc = rangColonne(g, i);
-            EXPECT_FALSE(vue[rc.rang][rc.colonne]) << nomGrille(g) << " cell " << i << " shares a place";
-            vue[rc.rang][rc.colonne] = true;
+            const PlaceEcran rc = placeEcran(g, i);
+            EXPECT_FALSE(vue[rc.ligne][rc.colonne]) << nomGrille(g) << " cell " << i << " shares a place";
+            vue[rc.ligne][rc.colonne] = true;
         }
     }
 }
@@ -110,17 +97,17 @@ TEST(Geometrie, BoardTwoIsBoardOneGivenAQuarterTurnCounterClockwise)
     };
     for (const auto& [avant, apres] : paires) {
         for (int i = 0; i < nbCellules; ++i) {
-            const RangColonne a = rangColonne(avant, i);
-            const RangColonne b = rangColonne(apres, i);
-            EXPECT_EQ(b.colonne, a.rang) << nomGrille(apres) << " cell " << i;
-            EXPECT_EQ(b.rang, 8 - a.colonne) << nomGrille(apres) << " cell " << i;
+            const PlaceEcran a = placeEcran(avant, i);
+            const PlaceEcran b = placeEcran(apres, i);
+            EXPECT_EQ(b.colonne, a.ligne) << nomGrille(apres) << " cell " << i;
+            EXPECT_EQ(b.ligne, 8 - a.colonne) << nomGrille(apres) << " cell " << i;
         }
     }
     // Line 4, the line of indices 36 to 44, lies next to the axis in every grid.
-    EXPECT_EQ(rangColonne(NumGrille::Text1, 36).rang, 4);
-    EXPECT_EQ(rangColonne(NumGrille::Text2, 36).rang, 0);
-    EXPECT_EQ(rangColonne(NumGrille::Text3, 36).colonne, 4);
-    EXPECT_EQ(rangColonne(NumGrille::Text4, 36).colonne, 0);
+    EXPECT_EQ(placeEcran(NumGrille::Text1, 36).ligne, 4);
+    EXPECT_EQ(placeEcran(NumGrille::Text2, 36).ligne, 0);
+    EXPECT_EQ(placeEcran(NumGrille::Text3, 36).colonne, 4);
+    EXPECT_EQ(placeEcran(NumGrille::Text4, 36).colonne, 0);
 }
 
 TEST(Geometrie, PixelAtACellCentreHitsThatCellOnly)

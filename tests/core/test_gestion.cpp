@@ -403,9 +403,8 @@ TEST_P(EcritureImpossible, FileSizeLimitReached)
         if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
             ::_exit(2);
         GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
-        std::string rapport = f.Commente + '\n' + std::to_string(f.nbModeles) + '\n';
-        for (int i = 0; i < f.nbModeles; ++i)
-            rapport += f.modeles[static_cast<std::size_t>(i)] + '\n';
+        const std::string rapport =
+            f.Commente + '\n' + std::to_string(f.nbModeles) + '\n' + fichierDesSlots(f);
         const bool ecrit = ::write(tube[1], rapport.data(), rapport.size()) == static_cast<ssize_t>(rapport.size());
         ::_exit(ecrit ? 0 : 3);
     }

@@ -3,12 +3,15 @@
 // started afresh in each test.
 
 #include "tests/e2e/programme.h"
+#include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace plivarel::e2e {
 
@@ -17,6 +20,14 @@ inline constexpr Rgb rougeClair{255, 0, 0};
 inline constexpr Rgb vertClair{0, 255, 0};
 inline constexpr Rgb jaune{255, 255, 0};
 inline constexpr Rgb orangeCadre{255, 128, 0};
+
+// Patterns with no symmetry, so that any misplaced cell shows.
+inline const std::vector<std::string> modelesSansSymetrie{
+    test::modeleAvec({0, 8, 10, 20, 36, 44}),
+    test::modeleAvec({1, 2, 3, 12, 22, 40}),
+    test::modeleAvec({4, 13, 14, 30, 31, 41, 42}),
+    test::modeleAvec({5, 6, 16, 25, 27, 37}),
+};
 
 class FenetreReelle : public ::testing::Test {
 protected:

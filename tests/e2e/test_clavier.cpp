@@ -11,21 +11,6 @@ namespace plivarel::e2e {
 namespace {
 
 using test::fichierDe;
-using test::modeleAvec;
-
-const std::vector<std::string> modeles{
-    modeleAvec({0, 8, 10, 20, 36, 44}),
-    modeleAvec({1, 2, 3, 12, 22, 40}),
-    modeleAvec({4, 13, 14, 30, 31, 41, 42}),
-};
-
-// Row and column of cell i on the screen, from the grid's top-left cell.
-std::pair<int, int> placeEcran(NumGrille g, int i)
-{
-    const RectTwips r = rectCellule(g, i);
-    const RectTwips tout = rectGrille(g);
-    return {(r.top - tout.top) / pasCellule, (r.left - tout.left) / pasCellule};
-}
 
 // Presses one key n times.
 void repete(Display* d, const std::string& touche, int n)
@@ -57,7 +42,7 @@ void repondAuClavier(Display* d, NumGrille g, const std::string& attendu)
 // status box and the open grids, in the order of the panel and the boards.
 TEST_F(FenetreReelle, ClavierSeulTabFlechesEspaceJouentUnExerciceJusquAuControleSansErreur)
 {
-    Plivarel& p = demarre(fichierDe(modeles));
+    Plivarel& p = demarre(fichierDe(modelesSansSymetrie));
     Cloches cloches(serveur_->display());
     p.prendFocus();
 
@@ -66,7 +51,7 @@ TEST_F(FenetreReelle, ClavierSeulTabFlechesEspaceJouentUnExerciceJusquAuControle
     std::string modele;
     ASSERT_TRUE(attends([&] {
         modele = p.motif(*p.capture(), NumGrille::Text1);
-        return std::find(modeles.begin(), modeles.end(), modele) != modeles.end();
+        return std::find(modelesSansSymetrie.begin(), modelesSansSymetrie.end(), modele) != modelesSansSymetrie.end();
     })) << "aucun modèle affiché : " << modele;
 
     // "<", ">", "Vérifie", the status box, then answer grid 1 (model grid 1
@@ -113,11 +98,11 @@ TEST_F(FenetreReelle, EchelleDeuxDoubleChaquePlaceDuTableauDesTwips)
         std::vector<Rgb> couleurs;
     };
     auto releve = [&](int echelle) {
-        Plivarel& p = demarre(fichierDe(modeles), echelle);
+        Plivarel& p = demarre(fichierDe(modelesSansSymetrie), echelle);
         // ">" right after start-up shows the third model: cells of both
         // colours at the same places whatever the scale.
         p.clicControle(Controle::suivant);
-        EXPECT_TRUE(p.attendsMotif(NumGrille::Text1, modeles[2])) << "échelle " << echelle;
+        EXPECT_TRUE(p.attendsMotif(NumGrille::Text1, modelesSansSymetrie[2])) << "échelle " << echelle;
         Vue v;
         v.largeur = p.cadre().w;
         v.hauteur = p.cadre().y + p.cadre().h - p.origineY();
@@ -169,11 +154,11 @@ std::vector<std::pair<int, int>> bordsLe(const Capture& c, int x, int y, int dx,
 // widget's own rounding ends.
 TEST_F(FenetreReelle, EchelleUnEtDemiBordsDeCellulesDUnPixelAuPasRegulier)
 {
-    Plivarel& p = demarre(fichierDe(modeles), 1.5);
+    Plivarel& p = demarre(fichierDe(modelesSansSymetrie), 1.5);
     p.clicControle(Controle::suivant);
-    ASSERT_TRUE(p.attendsMotif(NumGrille::Text1, modeles[2]));
+    ASSERT_TRUE(p.attendsMotif(NumGrille::Text1, modelesSansSymetrie[2]));
     const auto c = p.capture();
-    EXPECT_EQ(p.motif(*c, NumGrille::Text3), modeles[2]);
+    EXPECT_EQ(p.motif(*c, NumGrille::Text3), modelesSansSymetrie[2]);
     EXPECT_EQ(p.motif(*c, NumGrille::Text2), std::string(nbCellules, '0'));
     EXPECT_EQ(p.motif(*c, NumGrille::Text4), std::string(nbCellules, '0'));
 

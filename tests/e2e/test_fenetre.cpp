@@ -14,18 +14,11 @@ using test::fichierDe;
 using test::litFichier;
 using test::modeleAvec;
 
-// Patterns with no symmetry, so that any misplaced cell shows.
-const std::vector<std::string> quatreModeles{
-    modeleAvec({0, 8, 10, 20, 36, 44}),
-    modeleAvec({1, 2, 3, 12, 22, 40}),
-    modeleAvec({4, 13, 14, 30, 31, 41, 42}),
-    modeleAvec({5, 6, 16, 25, 27, 37}),
-};
 const std::string blancs(nbCellules, '0');
 
 TEST_F(FenetreReelle, DemarrageCentreALaTailleDuClientCellulesBlanchesAxesEtCadres)
 {
-    Plivarel& p = demarre(fichierDe(quatreModeles));
+    Plivarel& p = demarre(fichierDe(modelesSansSymetrie));
     const Rect w = p.cadre();
     const int basClient = w.y + w.h;
     EXPECT_EQ(w.w, 561);
@@ -51,7 +44,7 @@ TEST_F(FenetreReelle, DemarrageCentreALaTailleDuClientCellulesBlanchesAxesEtCadr
 
 TEST_F(FenetreReelle, ExerciceModeleSurLesDeuxPlateauxErreurMarqueeCorrigeeUnSeulBip)
 {
-    const std::string fichier = fichierDe(quatreModeles);
+    const std::string fichier = fichierDe(modelesSansSymetrie);
     Plivarel& p = demarre(fichier);
     Cloches cloches(serveur_->display());
 
@@ -59,7 +52,7 @@ TEST_F(FenetreReelle, ExerciceModeleSurLesDeuxPlateauxErreurMarqueeCorrigeeUnSeu
     std::string lu;
     ASSERT_TRUE(attends([&] {
         lu = p.motif(*p.capture(), NumGrille::Text1);
-        return std::find(quatreModeles.begin(), quatreModeles.end(), lu) != quatreModeles.end();
+        return std::find(modelesSansSymetrie.begin(), modelesSansSymetrie.end(), lu) != modelesSansSymetrie.end();
     })) << "modèle 1 lu : " << lu;
     const std::string modele = lu;
     {
@@ -126,7 +119,7 @@ TEST_F(FenetreReelle, ExerciceModeleSurLesDeuxPlateauxErreurMarqueeCorrigeeUnSeu
 
 TEST_F(FenetreReelle, GestionParMotDePasseSauveLeDessinPuisLeSupprimeDuFichier)
 {
-    const std::vector<std::string> trois(quatreModeles.begin(), quatreModeles.begin() + 3);
+    const std::vector<std::string> trois(modelesSansSymetrie.begin(), modelesSansSymetrie.begin() + 3);
     Plivarel& p = demarre(fichierDe(trois));
 
     p.prendFocus();
@@ -175,7 +168,7 @@ TEST_F(FenetreReelle, GestionParMotDePasseSauveLeDessinPuisLeSupprimeDuFichier)
 
 TEST_F(FenetreReelle, QuitterParLesTouchesDAccesFinitAussitotSansEcrire)
 {
-    const std::string fichier = fichierDe(quatreModeles);
+    const std::string fichier = fichierDe(modelesSansSymetrie);
     Plivarel& p = demarre(fichier);
     p.prendFocus();
     touches(d(), "alt+m");

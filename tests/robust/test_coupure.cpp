@@ -29,19 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> base(int n)
-{
-    std::vector<std::string> v;
-    for (int k = 0; k < n; ++k) {
-        std::string m(nbCellules, '0');
-        for (int b = 0; b < 10; ++b)
-            if ((k >> b) & 1)
-                m[static_cast<std::size_t>(b * 4 + 1)] = '1';
-        v.push_back(m);
-    }
-    return v;
-}
-
 std::set<std::string> temporaires(const fs::path& dossier)
 {
     std::set<std::string> t;
@@ -63,7 +50,7 @@ TEST(Coupure, AKillDuringARewriteLeavesTheOldOrTheNewListWhole)
     constexpr int coupures = 250;
 
     DossierTemporaire dossier;
-    const std::vector<std::string> ancienne = base(600);
+    const std::vector<std::string> ancienne = modelesDistincts(600);
     const std::string dessin = modeleAvec({0, 4, 8, 22, 36, 40, 44});
     std::vector<std::string> nouvelle = ancienne;
     nouvelle.push_back(dessin);

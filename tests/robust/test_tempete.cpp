@@ -194,14 +194,6 @@ std::string lignes(int n, char remplissage)
     return s;
 }
 
-std::string fichierDesSlots(const ListeModeles& l)
-{
-    std::string s;
-    for (int i = 0; i < l.nbModeles; ++i)
-        s += l.modeles[static_cast<std::size_t>(i)] + '\n';
-    return s;
-}
-
 // The working folder, byte for byte: every entry with its kind and content,
 // one level into a directory. Any stray temporary file shows.
 std::string releveDossier(const fs::path& d = ".")
@@ -230,11 +222,6 @@ std::string seulFichier(const std::string& contenu)
 {
     const std::string c = "file " + contenu;
     return std::string(nomFichierModeles) + ": " + std::to_string(c.size()) + ' ' + c + '\n';
-}
-
-bool estRefus(const std::string& t)
-{
-    return t == textes::ecritureImpossible || t == textes::listePleine || t == textes::fichierTropLong;
 }
 
 class Tempete {

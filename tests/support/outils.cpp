@@ -85,6 +85,34 @@ std::string fichierDe(const std::vector<std::string>& modeles)
     return s;
 }
 
+std::string fichierDesSlots(const ListeModeles& liste)
+{
+    std::string s;
+    for (int i = 0; i < liste.nbModeles; ++i)
+        s += liste.modeles[static_cast<std::size_t>(i)] + '\n';
+    return s;
+}
+
+std::vector<std::string> modelesDistincts(int n)
+{
+    std::vector<std::string> v;
+    for (int k = 0; k < n; ++k) {
+        std::string s(nbCellules, '0');
+        for (int b = 0; b < 11; ++b)
+            if ((k >> b) & 1)
+                s[static_cast<std::size_t>(b * 4)] = '1';
+        s[44] = k % 2 ? '1' : '0';
+        v.push_back(s);
+    }
+    return v;
+}
+
+bool estRefus(const std::string& texte)
+{
+    return texte == textes::ecritureImpossible || texte == textes::listePleine
+           || texte == textes::fichierTropLong;
+}
+
 std::string reglageDistribue() { return PLIVAREL_SOURCE_DIR "/data/motdepasse"; }
 
 } // namespace plivarel::test

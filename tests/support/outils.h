@@ -44,6 +44,13 @@ void ecritFichier(const std::filesystem::path& p, const std::string& contenu);
 std::string litFichier(const std::filesystem::path& p);
 // The lines of a "modeles.txt" holding these models, each ended by LF.
 std::string fichierDe(const std::vector<std::string>& modeles);
+// The file that the list's slots 0 to nbModeles - 1 make, as fichierDe.
+std::string fichierDesSlots(const ListeModeles& liste);
+// n distinct model strings of "0" and "1"; the same n always gives the same.
+std::vector<std::string> modelesDistincts(int n);
+
+// Whether a status text is one of the refusals of a save or a deletion.
+bool estRefus(const std::string& texte);
 
 // The setting file of the distributed password, in the source tree.
 std::string reglageDistribue();

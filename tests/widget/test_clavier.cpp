@@ -5,6 +5,7 @@
 #include "banc.h"
 
 #include "app/qt/accessibilite.h"
+#include "app/qt/pixels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -178,7 +179,7 @@ void TestClavier::boutonsEtCommenteNommesEnFrancais()
         auto* b = banc.fenetre->findChild<QPushButton*>(QString::fromLatin1(nom));
         QVERIFY(b);
         QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name),
-                 QString::fromUtf8(libelle.data(), qsizetype(libelle.size())));
+                 texteQt(libelle));
     }
     QAccessibleInterface* commente = QAccessible::queryAccessibleInterface(banc.fenetre->commente());
     QCOMPARE(commente->text(QAccessible::Name), QStringLiteral("Commentaire"));

@@ -17,7 +17,8 @@ CC=clang CXX=clang++ cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=OFF
 cmake --build "$build" --target plivarel_core
 # shellcheck disable=SC2046
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer $drapeaux -I"$racine" -I"$build/generated" \
-  "$racine/fuzz/fuzz_modeles.cpp" "$build/libplivarel_core.a" $(pkg-config --libs libsodium) \
+  -DPLIVAREL_SOURCE_DIR="\"$racine\"" "$racine/fuzz/fuzz_modeles.cpp" "$racine/tests/support/outils.cpp" \
+  "$build/libplivarel_core.a" $(pkg-config --libs libsodium) \
   -o "$build/fuzz_modeles"
 
 # The target rewrites "modeles.txt" twice per input and syncs it: a folder in
