@@ -11,9 +11,9 @@
 
 namespace plivarel {
 
-// The buttons whose visibility the handlers change.
+// The buttons whose visibility the handlers change; what each runs, and how
+// it starts, is the table of app/commandes.h.
 enum class Bouton { libre, modele, precedant, suivant, Corrige, corriger, sauve, supprime };
-inline constexpr int nbBoutons = 8;
 
 enum class Controle {
     Label3, sauve, supprime, Label2, libre, modele, precedant, suivant,

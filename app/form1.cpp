@@ -1,42 +1,16 @@
 #include "app/form1.h"
 
-#include "plivarel_config.h"
+#include "app/commandes.h"
+#include "app/textes.h"
+#include "models/gestion.h"
 
 namespace plivarel {
-
-Grille& EtatForm1::grille(NumGrille g)
-{
-    switch (g) {
-    case NumGrille::Text1: return Text1;
-    case NumGrille::Text2: return Text2;
-    case NumGrille::Text3: return Text3;
-    case NumGrille::Text4: break;
-    }
-    return Text4;
-}
-
-const Grille& EtatForm1::grille(NumGrille g) const
-{
-    return const_cast<EtatForm1*>(this)->grille(g);
-}
-
-std::string nombre(int n)
-{
-    // Appending, not operator+ on a literal: GCC 12 at -O3 warns falsely
-    // (-Wrestrict) on the latter, which breaks release builds with -Werror.
-    std::string s = n < 0 ? std::string() : std::string(" ");
-    s += std::to_string(n);
-    return s;
-}
-
-std::string titreFenetre()
-{
-    return std::string("Plivarel") + std::string(blancsTitre) + PLIVAREL_CREDIT;
-}
 
 Form1::Form1(Bureau& bureau, MotDePasse motDePasse)
     : bureau_(bureau), motDePasse_(std::move(motDePasse))
 {
+    for (const RangBouton& r : boutons)
+        montre(r.bouton, r.visibleAuDepart);
 }
 
 void Form1::montre(Bouton b, bool visible)
@@ -44,15 +18,25 @@ void Form1::montre(Bouton b, bool visible)
     visibles[static_cast<std::size_t>(b)] = visible;
 }
 
+void Form1::montreExercice()
+{
+    montre(Bouton::corriger, false);
+    montre(Bouton::libre, true);
+    montre(Bouton::modele, true);
+    montre(Bouton::Corrige, true);
+}
+
 void Form1::ecritCommente(std::string texte)
 {
     Commente = std::move(texte);
-    ++ecrituresCommente;
+    ++ecrituresCommente_;
 }
 
-void Form1::chargeModeles() { plivarel::chargeModeles(*this); }
+void Form1::chargeModeles() { plivarel::chargeModeles(liste); }
 
-bool Form1::ecritModeles(int dernier) { return plivarel::ecritModeles(*this, dernier); }
+bool Form1::ecritModeles(int dernier) { return plivarel::ecritModeles(liste, dernier); }
+
+// --- Start-up, quitting, the help menu --------------------------------------
 
 void Form1::Form_Load()
 {
@@ -61,9 +45,9 @@ void Form1::Form_Load()
     chargeModeles();
     // The second model becomes current, but nothing is painted from it.
     numModele = 1;
-    ouvrePourDessiner();
+    ouvrePourDessiner(plateau);
     montre(Bouton::corriger, false);
-    ecritCommente("Modèles : " + nombre(nbModeles));
+    ecritCommente(texteNombreModeles(liste.nbModeles));
 }
 
 void Form1::Quitter_Click()
@@ -72,46 +56,128 @@ void Form1::Quitter_Click()
     bureau_.termine();
 }
 
-std::string Form1::corpsAide()
-{
-    const char cr = '\r';
-    std::string s = "Plivarel:   CP CE1";
-    s += cr;
-    s += cr;
-    s += "Il faut créer ou choisir un modèle et construire son symétrique en cliquant "
-         "sur les autres quadrillages. ";
-    s += cr;
-    s += "Version pour Windows 98";
-    s += cr;
-    s += cr;
-    s += "Pour plus de détails, consulter le fichier Manuel.txt .";
-    return s;
-}
-
-std::string Form1::corpsAPropos()
-{
-    const char cr = '\r';
-    std::string s = "Plivarel";
-    s += cr;
-    s += "Version 1   pour Windows 98";
-    s += cr;
-    s += PLIVAREL_CREDIT;
-    s += cr;
-    s += PLIVAREL_LICENCE;
-    s += cr;
-    s += cr;
-    s += "Mise à jour sur le Net:";
-    s += cr;
-    s += PLIVAREL_PAGE;
-    s += cr;
-    s += "Contact mail:";
-    s += cr;
-    s += PLIVAREL_CONTACT;
-    return s;
-}
-
 void Form1::aide_Click() { bureau_.boiteMessage(corpsAide(), textes::titreAide); }
 
 void Form1::about_Click() { bureau_.boiteMessage(corpsAPropos(), textes::titreAPropos); }
+
+// --- Cell painting ------------------------------------------------------------
+
+void Form1::Text1_Click(int i) { dessineModele(plateau, i); }
+void Form1::Text2_Click(int i) { bascule(plateau.Text2, i); }
+void Form1::Text3_Click(int i) { bascule(plateau.Text3, i); }
+void Form1::Text4_Click(int i) { bascule(plateau.Text4, i); }
+
+void Form1::clicCellule(NumGrille g, int i)
+{
+    if (i < 0 || i >= nbCellules || !plateau.grille(g)[i].ouverte)
+        return;
+    switch (g) {
+    case NumGrille::Text1: Text1_Click(i); break;
+    case NumGrille::Text2: Text2_Click(i); break;
+    case NumGrille::Text3: Text3_Click(i); break;
+    case NumGrille::Text4: Text4_Click(i); break;
+    }
+}
+
+// --- Exercise modes -------------------------------------------------------------
+
+void Form1::libre_Click()
+{
+    montreExercice();
+    modeLibre(plateau);
+    ecritCommente(textes::modeLibre);
+}
+
+void Form1::afficheModele(const std::string& s) { plivarel::afficheModele(plateau, s); }
+
+void Form1::prepareExercice()
+{
+    // A copy: the slot may change before the boards are set up.
+    const std::string s = liste.modeles[static_cast<std::size_t>(numModele)];
+    montreExercice();
+    plivarel::prepareExercice(plateau, s);
+    ecritCommente(texteModele(numModele, liste.nbModeles));
+}
+
+void Form1::modele_Click()
+{
+    chargeModeles();
+    numModele = indiceTire(liste.nbModeles, hasard_.suivant());
+    prepareExercice();
+}
+
+void Form1::suivant_Click()
+{
+    numModele = numModele + 1;
+    if (numModele >= liste.nbModeles)
+        numModele = 0;
+    prepareExercice();
+}
+
+void Form1::precedant_Click()
+{
+    numModele = numModele - 1;
+    if (numModele < 0)
+        numModele = liste.nbModeles - 1;
+    // On an empty list the step would leave the slots; stay on slot 0.
+    if (numModele < 0)
+        numModele = 0;
+    prepareExercice();
+}
+
+// --- Check and correction -------------------------------------------------------
+
+void Form1::Corrige_Click()
+{
+    if (verifie(plateau) != 0) {
+        montre(Bouton::corriger, true);
+        montre(Bouton::libre, false);
+        montre(Bouton::modele, false);
+        montre(Bouton::Corrige, false);
+        montre(Bouton::precedant, false);
+        montre(Bouton::suivant, false);
+    } else {
+        bureau_.bip();
+    }
+    ecritCommente(texteErreurs(plateau.erreurs));
+}
+
+void Form1::corriger_Click()
+{
+    montreExercice();
+    montre(Bouton::precedant, true);
+    montre(Bouton::suivant, true);
+    restaure(plateau);
+}
+
+// --- Model management -----------------------------------------------------------
+
+void Form1::afficheBG_Click()
+{
+    std::string saisie = bureau_.saisieCachee(textes::messageMotDePasse, textes::titreMotDePasse);
+    if (motDePasse_.verifie(saisie)) {
+        montre(Bouton::sauve, true);
+        montre(Bouton::supprime, true);
+    }
+}
+
+void Form1::cacheBG_Click()
+{
+    montre(Bouton::sauve, false);
+    montre(Bouton::supprime, false);
+}
+
+void Form1::sauve_Click()
+{
+    const IssueGestion issue = ajouteModele(liste, motifModele1(plateau));
+    ecritCommente(texteGestion(issue, liste.nbModeles, numModele));
+}
+
+void Form1::supprime_Click()
+{
+    const int k = numModele;
+    const IssueGestion issue = supprimeModele(liste, k);
+    ecritCommente(texteGestion(issue, liste.nbModeles, k));
+}
 
 } // namespace plivarel

@@ -128,7 +128,7 @@ void BM_modele_Click(benchmark::State& state)
     auto f = fenetreChargee(1001);
     for (auto _ : state)
         f->form.modele_Click();
-    if (f->form.nbModeles != 1001)
+    if (f->form.liste.nbModeles != 1001)
         state.SkipWithError("wrong number of models");
 }
 BENCHMARK(BM_modele_Click)->Unit(benchmark::kMicrosecond);
@@ -183,7 +183,7 @@ void BM_Corrige_Click_erreurs(benchmark::State& state)
     f->form.prepareExercice();
     for (auto _ : state)
         f->form.Corrige_Click();
-    if (f->form.erreurs == 0)
+    if (f->form.plateau.erreurs == 0)
         state.SkipWithError("expected errors");
 }
 BENCHMARK(BM_Corrige_Click_erreurs)->Unit(benchmark::kMicrosecond);
@@ -194,12 +194,12 @@ void BM_Corrige_Click_juste(benchmark::State& state)
     auto f = fenetreChargee(1001);
     f->form.prepareExercice();
     for (int i = 0; i < nbCellules; ++i) {
-        f->form.Text2[i].couleur = f->form.Text1[i].couleur;
-        f->form.Text4[i].couleur = f->form.Text3[i].couleur;
+        f->form.plateau.Text2[i].couleur = f->form.plateau.Text1[i].couleur;
+        f->form.plateau.Text4[i].couleur = f->form.plateau.Text3[i].couleur;
     }
     for (auto _ : state)
         f->form.Corrige_Click();
-    if (f->form.erreurs != 0)
+    if (f->form.plateau.erreurs != 0)
         state.SkipWithError("expected no error");
 }
 BENCHMARK(BM_Corrige_Click_juste)->Unit(benchmark::kMicrosecond);
@@ -253,10 +253,10 @@ void sauveSupprime(benchmark::State& state, banc::Dossier& ou)
     f->clicCellule(NumGrille::Text1, 4);
     for (auto _ : state) {
         f->sauve_Click();
-        f->numModele = f->nbModeles - 1;
+        f->numModele = f->liste.nbModeles - 1;
         f->supprime_Click();
     }
-    if (f->nbModeles != 1000)
+    if (f->liste.nbModeles != 1000)
         state.SkipWithError("the file did not come back to 1000 models");
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/qt/bureau_qt.h"
 #include "app/qt/fenetre.h"
-#include "app/reglage.h"
+#include "models/reglage.h"
 #include "models/motdepasse.h"
 
 #include <QApplication>

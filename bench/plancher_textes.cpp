@@ -8,7 +8,7 @@
 #include "premiere_peinture.h"
 
 #include "app/disposition.h"
-#include "app/qt/fenetre.h"
+#include "app/qt/demarrage.h"
 #include "app/qt/pixels.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "commun.h"
 
 #include "app/qt/fenetre.h"
+#include "app/qt/vue_grille.h"
 
 #include <benchmark/benchmark.h>
 

@@ -85,11 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     Form1 f(bureau, MotDePasse("motdepasse-absent"));
     f.Form_Load();
     const int charges = attendus.size() > static_cast<std::size_t>(nbSlots) ? nbSlots : static_cast<int>(attendus.size());
-    exige(f.nbModeles == charges, "a load reads the file's non-empty lines, at most 1001");
-    exige(f.fichierTropLong == (attendus.size() > static_cast<std::size_t>(nbSlots)),
+    exige(f.liste.nbModeles == charges, "a load reads the file's non-empty lines, at most 1001");
+    exige(f.liste.fichierTropLong == (attendus.size() > static_cast<std::size_t>(nbSlots)),
           "a file of more than 1001 models is flagged");
     for (int i = 0; i < charges; ++i)
-        exige(f.modeles[static_cast<std::size_t>(i)] == attendus[static_cast<std::size_t>(i)],
+        exige(f.liste.modeles[static_cast<std::size_t>(i)] == attendus[static_cast<std::size_t>(i)],
               "each line is loaded unchanged into its slot");
 
     // Every loaded slot, and the first one past them: the slots above are
@@ -97,12 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     for (int k = 0; k <= charges && k < nbSlots; ++k) {
         f.numModele = k;
         f.prepareExercice();
-        const std::string& s = f.modeles[static_cast<std::size_t>(k)];
+        const std::string& s = f.liste.modeles[static_cast<std::size_t>(k)];
         for (int i = 0; i < nbCellules; ++i) {
             const bool blanc = static_cast<std::size_t>(i) < s.size() && s[static_cast<std::size_t>(i)] == '0';
-            exige(f.Text1[i].couleur == (blanc ? Couleur::BlancBrillant : Couleur::Noir),
+            exige(f.plateau.Text1[i].couleur == (blanc ? Couleur::BlancBrillant : Couleur::Noir),
                   "a model string paints \"0\" white and anything else black");
-            exige(f.Text3[i].couleur == f.Text1[i].couleur, "both model grids show the same string");
+            exige(f.plateau.Text3[i].couleur == f.plateau.Text1[i].couleur, "both model grids show the same string");
         }
     }
     exige(lit() == contenu, "showing models does not write the file");
@@ -110,26 +110,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // Draw something from the input, save it, then delete a model chosen by
     // the input.
     for (int i = 0; i < nbCellules; ++i)
-        f.Text1[i].couleur = (taille > 0 && (donnees[static_cast<std::size_t>(i) % taille] & 1)) ? Couleur::Noir
+        f.plateau.Text1[i].couleur = (taille > 0 && (donnees[static_cast<std::size_t>(i) % taille] & 1)) ? Couleur::Noir
                                                                                                 : Couleur::BlancBrillant;
-    const int n = f.nbModeles;
+    const int n = f.liste.nbModeles;
     f.sauve_Click();
     if (test::estRefus(f.Commente)) {
         exige(lit() == contenu, "a refused save leaves the file as it was");
     } else {
-        exige(f.nbModeles == n + 1, "a save adds one model");
-        exige(lit() == test::fichierDesSlots(f), "after a save the file holds slots 0 to nbModeles - 1");
+        exige(f.liste.nbModeles == n + 1, "a save adds one model");
+        exige(lit() == test::fichierDesSlots(f.liste), "after a save the file holds slots 0 to nbModeles - 1");
     }
 
     const std::string avant = lit();
-    const int m = f.nbModeles;
+    const int m = f.liste.nbModeles;
     f.numModele = static_cast<int>(taille % static_cast<std::size_t>(m + 2));
     f.supprime_Click();
     if (test::estRefus(f.Commente)) {
         exige(lit() == avant, "a refused deletion leaves the file as it was");
     } else {
-        exige(f.nbModeles == (m > 0 ? m - 1 : 0), "a deletion removes one model");
-        exige(lit() == test::fichierDesSlots(f), "after a deletion the file holds slots 0 to nbModeles - 1");
+        exige(f.liste.nbModeles == (m > 0 ? m - 1 : 0), "a deletion removes one model");
+        exige(lit() == test::fichierDesSlots(f.liste), "after a deletion the file holds slots 0 to nbModeles - 1");
     }
     f.suivant_Click();
     f.precedant_Click();

@@ -1,10 +1,11 @@
 #pragma once
 // The main window Form1 as Qt widgets. All state lives in Form1; the window
-// draws it, forwards every click to Form1's handler, and after each handler
-// brings the widgets up to date with what changed.
+// builds its controls from the tables of app/, forwards every click and menu
+// choice to Form1's handler, and after each handler brings the widgets up to
+// date with what changed.
 
+#include "app/commandes.h"
 #include "app/form1.h"
-#include "app/qt/vue_grille.h"
 
 #include <QMainWindow>
 
@@ -16,23 +17,8 @@ class QPushButton;
 namespace plivarel {
 
 class BoutonLibelle;
-
-// The client area: the black background, the six shapes and the four labels
-// all in one widget, beneath the buttons, the status box and the grids.
-class Surface : public QWidget {
-    Q_OBJECT
-public:
-    Surface(const EtatForm1& etat, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    void peintForme(QPainter& p, const Dessin& d);
-    void peintEtiquette(QPainter& p, const Placement& c);
-
-    const EtatForm1& etat_;
-};
+class Surface;
+class VueGrille;
 
 class FenetreForm1 : public QMainWindow {
     Q_OBJECT
@@ -62,10 +48,11 @@ public:
     void synchronise();
 
 private:
+    // What the widgets show now, to find what a handler changed.
     struct Dessine {
         std::array<Grille, 4> grilles;
         Couleur Shape4, Shape6;
-        std::array<bool, nbBoutons> visibles;
+        std::bitset<32> visibles;
         unsigned ecrituresCommente;
     };
 
@@ -84,9 +71,5 @@ private:
     QPlainTextEdit* commente_ = nullptr;
     Dessine dessine_{};
 };
-
-// The fonts of the window, by size in points, as pixel sizes so that they
-// scale with the layout.
-QFont policePixels(const Police& police);
 
 } // namespace plivarel

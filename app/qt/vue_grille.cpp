@@ -1,6 +1,5 @@
 #include "app/qt/vue_grille.h"
 
-#include "app/qt/fenetre.h"
 #include "app/qt/pixels.h"
 
 #include <QAccessible>
@@ -21,8 +20,8 @@ const QColor bordClair(192, 192, 192);
 
 } // namespace
 
-VueGrille::VueGrille(FenetreForm1& fenetre, NumGrille g, QWidget* parent)
-    : QWidget(parent), fenetre_(fenetre), numero_(g), rect_(rectQt(rectGrille(g)))
+VueGrille::VueGrille(const Grille& grille, NumGrille g, QWidget* parent)
+    : QWidget(parent), grille_(grille), numero_(g), rect_(rectQt(rectGrille(g)))
 {
     static const char* const noms[] = {"Text1", "Text2", "Text3", "Text4"};
     setObjectName(QString::fromLatin1(noms[static_cast<int>(g)]));
@@ -32,11 +31,9 @@ VueGrille::VueGrille(FenetreForm1& fenetre, NumGrille g, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
-    const RectTwips grille = rectGrille(g);
-    focus_ = celluleSousTwips(g, grille.left + coteCellule / 2, grille.top + coteCellule / 2);
+    const RectTwips tout = rectGrille(g);
+    focus_ = celluleSousTwips(g, tout.left + coteCellule / 2, tout.top + coteCellule / 2);
 }
-
-const Grille& VueGrille::grille() const { return fenetre_.form().grille(numero_); }
 
 QRect VueGrille::rectLocal(int i) const
 {
@@ -55,7 +52,7 @@ int VueGrille::voisine(int i, int dx, int dy) const
     return j < 0 ? i : j;
 }
 
-void VueGrille::clique(int i) { fenetre_.clicCellule(numero_, i); }
+void VueGrille::clique(int i) { emit clicCellule(numero_, i); }
 
 void VueGrille::setCelluleFocus(int i)
 {
@@ -83,7 +80,7 @@ void VueGrille::annonceFocus()
 void VueGrille::suitOuverture()
 {
     bool ouverte = false;
-    for (const Cellule& c : grille().cellules)
+    for (const Cellule& c : grille_.cellules)
         ouverte = ouverte || c.ouverte;
     // Only the keyboard moves the focus onto a grid: a mouse click paints
     // without leaving a focus mark behind.
@@ -98,53 +95,27 @@ void VueGrille::suitOuverture()
 void VueGrille::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    // The cells are drawn in device pixels. At a fractional scale, logical
-    // edges fall on half pixels and come out one pixel thick here, two
-    // there; rounding each twips edge to a device pixel keeps every cell
-    // edge whole and every pitch as even as the scale allows. At scale 1
-    // this is the logical layout itself.
-    const double dpr = devicePixelRatioF();
+    // The cells are drawn in device pixels (pixels.h): world coordinates
+    // become whole device pixels from the widget's corner, itself rounded to
+    // a pixel.
+    const double echelle = devicePixelRatioF();
     const QTransform logique = p.deviceTransform();
     const long gauche = std::lround(logique.dx());
     const long haut = std::lround(logique.dy());
-    // World coordinates become whole device pixels from the widget's corner,
-    // itself rounded to a pixel.
     p.setWorldTransform(
         QTransform::fromTranslate(static_cast<double>(gauche), static_cast<double>(haut)) *
         logique.inverted());
-    const RectTwips tout = rectGrille(numero_);
-    auto enPixels = [dpr](int twips) {
-        return static_cast<int>(std::lround(twips * dpr / twipsParPixel));
-    };
-    auto rectAppareil = [&](int i) {
-        const RectTwips r = rectCellule(numero_, i);
-        const int x = enPixels(r.left) - enPixels(tout.left);
-        const int y = enPixels(r.top) - enPixels(tout.top);
-        return QRect(x, y, enPixels(r.right()) - enPixels(tout.left) - x,
-                     enPixels(r.bottom()) - enPixels(tout.top) - y);
-    };
-    // The widget, rounded to whole pixels, may reach one pixel past the last
-    // rounded twips edge: the outer cells stretch to it, or that line would
-    // stay unpainted.
-    const int largeur = static_cast<int>(std::lround(logique.dx() + width() * dpr) - gauche);
-    const int hauteur = static_cast<int>(std::lround(logique.dy() + height() * dpr) - haut);
-    // The edge is as wide as the overlap of two neighbours, so the edge of
-    // the cell on top hides the other's whole: one line between two cells,
-    // as at scale 1.
-    const int trait = std::max(1, enPixels(coteCellule) - enPixels(pasCellule));
+    const QSize taille(static_cast<int>(std::lround(logique.dx() + width() * echelle) - gauche),
+                       static_cast<int>(std::lround(logique.dy() + height() * echelle) - haut));
+    const int trait = traitCellule(echelle);
 
-    const Grille& g = grille();
     // Increasing index order: along the overlap of two neighbours the higher
     // index lies on top, as celluleSousPixel expects.
     for (int i = 0; i < nbCellules; ++i) {
         if (!rectLocal(i).intersects(e->rect()))
             continue;
-        QRect r = rectAppareil(i);
-        if (rectCellule(numero_, i).right() == tout.right())
-            r.setRight(largeur - 1);
-        if (rectCellule(numero_, i).bottom() == tout.bottom())
-            r.setBottom(hauteur - 1);
-        p.fillRect(r, couleurQt(rgb(g[i].couleur)));
+        const QRect r = rectCelluleAppareil(numero_, i, echelle, taille);
+        p.fillRect(r, couleurQt(rgb(grille_[i].couleur)));
         // A thin sunken edge.
         p.fillRect(r.x(), r.y(), r.width(), trait, bordSombre);
         p.fillRect(r.x(), r.y(), trait, r.height(), bordSombre);
@@ -154,12 +125,11 @@ void VueGrille::paintEvent(QPaintEvent* e)
     if (hasFocus()) {
         // A black and white dashed frame shows on any cell colour and leaves
         // most of the face uncovered.
-        auto aLEchelle = [dpr](int pixels) { return static_cast<int>(std::lround(pixels * dpr)); };
-        const QRect r = rectAppareil(focus_).adjusted(aLEchelle(4), aLEchelle(4), -aLEchelle(5),
-                                                      -aLEchelle(5));
-        p.setPen(QPen(Qt::white, aLEchelle(2)));
+        const int epaisseur = static_cast<int>(std::lround(2 * echelle));
+        const QRect r = rectFocus(rectCelluleAppareil(numero_, focus_, echelle), echelle);
+        p.setPen(QPen(Qt::white, epaisseur));
         p.drawRect(r);
-        QPen tirets(Qt::black, aLEchelle(2), Qt::CustomDashLine);
+        QPen tirets(Qt::black, epaisseur, Qt::CustomDashLine);
         tirets.setDashPattern({2, 2});
         p.setPen(tirets);
         p.drawRect(r);
@@ -174,7 +144,7 @@ void VueGrille::mousePressEvent(QMouseEvent* e)
     }
     const QPoint client = e->position().toPoint() + rect_.topLeft();
     const int i = celluleSousPixel(numero_, client.x(), client.y());
-    if (i < 0 || !grille()[i].ouverte)
+    if (i < 0 || !grille_[i].ouverte)
         return;
     setCelluleFocus(i);
     clique(i);

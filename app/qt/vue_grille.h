@@ -1,7 +1,8 @@
 #pragma once
 // One grid of 45 cells drawn by a single widget that covers the grid's
-// rectangle. The cells are Form1's; this widget only paints them and turns
-// a press or the keyboard into a click on a cell.
+// rectangle. The cells are the core's; this widget paints them, turns a
+// press, the Space key or an assistive tool's action into the signal
+// clicCellule, and knows nothing of the window that acts on it.
 
 #include "board/geometrie.h"
 #include "board/grille.h"
@@ -10,15 +11,14 @@
 
 namespace plivarel {
 
-class FenetreForm1;
-
 class VueGrille : public QWidget {
     Q_OBJECT
 public:
-    VueGrille(FenetreForm1& fenetre, NumGrille g, QWidget* parent);
+    // grille must outlive the widget; it is read at every paint.
+    VueGrille(const Grille& grille, NumGrille g, QWidget* parent);
 
     NumGrille numero() const { return numero_; }
-    const Grille& grille() const;
+    const Grille& grille() const { return grille_; }
 
     // Cell i in this widget's own coordinates.
     QRect rectLocal(int i) const;
@@ -28,20 +28,24 @@ public:
     int celluleFocus() const { return focus_; }
     void setCelluleFocus(int i);
 
-    // Called by the window after a handler: the grid takes the focus only
-    // while it is open (grids are opened and closed whole).
+    // Called after each handler: the grid takes the focus only while it is
+    // open (grids are opened and closed whole).
     void suitOuverture();
 
     // The cell next to cell i in a screen direction (dx, dy of -1, 0 or 1),
     // or i itself at the grid's edge.
     int voisine(int i, int dx, int dy) const;
 
-    // A click on cell i, from the mouse, the keyboard or an assistive tool.
+    // A click on cell i, from the mouse, the keyboard or an assistive tool:
+    // emits clicCellule. Whether the cell is open is for the receiver.
     void clique(int i);
 
     // Row and column (from 1, from the top and the left on the screen).
     int ligne(int i) const;
     int colonne(int i) const;
+
+signals:
+    void clicCellule(plivarel::NumGrille g, int i);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -53,7 +57,7 @@ protected:
 private:
     void annonceFocus();
 
-    FenetreForm1& fenetre_;
+    const Grille& grille_;
     NumGrille numero_;
     QRect rect_; // the grid in client pixels
     int focus_;

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boites, Corps,
     ::testing::Values(
         CasCorps{"aide",
-                 Form1::corpsAide(),
+                 corpsAide(),
                  {"Plivarel:   CP CE1", // three blanks after the colon
                   "",
                   // ends with a blank
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "Pour plus de détails, consulter le fichier Manuel.txt ."}}, // blank before the full stop
         CasCorps{"aPropos",
-                 Form1::corpsAPropos(),
+                 corpsAPropos(),
                  {"Plivarel",
                   "Version 1   pour Windows 98", // three blanks after "1"
                   PLIVAREL_CREDIT,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 // texts that come from the build are single, non-empty lines.
 TEST(APropos, CreditIsTheCaptionsAndBuildTextsAreSingleLines)
 {
-    const std::vector<std::string> lignes = decoupe(Form1::corpsAPropos(), '\r');
+    const std::vector<std::string> lignes = decoupe(corpsAPropos(), '\r');
     ASSERT_EQ(lignes.size(), 9u);
     EXPECT_EQ(titreFenetre(), "Plivarel" + std::string(28, ' ') + lignes[2]);
     for (std::size_t i : {2u, 3u, 6u, 8u}) {
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                         f.visibles[static_cast<std::size_t>(Bouton::sauve)] = true;
                         f.visibles[static_cast<std::size_t>(Bouton::supprime)] = true;
                     }}),
-        ::testing::Values(CasBoite{"aide", &Form1::aide_Click, Form1::corpsAide(), "Aide:"},
-                          CasBoite{"aPropos", &Form1::about_Click, Form1::corpsAPropos(),
+        ::testing::Values(CasBoite{"aide", &Form1::aide_Click, corpsAide(), "Aide:"},
+                          CasBoite{"aPropos", &Form1::about_Click, corpsAPropos(),
                                    "A propos de ce logiciel:      Freeware"})),
     [](const auto& p) { return std::string(std::get<0>(p.param).nom) + "_" + std::get<1>(p.param).nom; });
 

@@ -30,30 +30,28 @@ void attendToutFerme(const Form1& f)
 {
     for (NumGrille g : toutesLesGrilles)
         for (int i = 0; i < nbCellules; ++i)
-            EXPECT_FALSE(f.grille(g)[i].ouverte) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
+            EXPECT_FALSE(f.plateau.grille(g)[i].ouverte) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
 }
 
 TEST(Controle, CheckRightAfterStartUpFindsNoErrorBeepsOnceAndClosesEverything)
 {
     Banc b({modeleAvec({3})});
     b.f.Corrige_Click();
-    EXPECT_EQ(b.f.erreurs, 0);
+    EXPECT_EQ(b.f.plateau.erreurs, 0);
     EXPECT_EQ(b.bureau.bips, 1);
-    EXPECT_EQ(b.f.Shape4, Couleur::VertClair);
-    EXPECT_EQ(b.f.Shape6, Couleur::VertClair);
+    EXPECT_EQ(b.f.plateau.Shape4, Couleur::VertClair);
+    EXPECT_EQ(b.f.plateau.Shape6, Couleur::VertClair);
     EXPECT_EQ(b.f.Commente, "Erreurs:  0");
     EXPECT_EQ(visibles(b.f), "111110");
     attendToutFerme(b.f);
     for (NumGrille g : toutesLesGrilles)
-        EXPECT_EQ(motif(b.f.grille(g)), toutBlanc);
+        EXPECT_EQ(motif(b.f.plateau.grille(g)), toutBlanc);
 
     // Checking the unchanged cells again gives the same result and another beep.
     const EtatForm1 apres = b.etat();
     b.f.Corrige_Click();
     EXPECT_EQ(b.bureau.bips, 2);
-    EtatForm1 attendu = apres;
-    attendu.ecrituresCommente = b.f.ecrituresCommente;
-    EXPECT_TRUE(b.etat() == attendu);
+    EXPECT_TRUE(b.etat() == apres);
 }
 
 struct CasControle {
@@ -79,26 +77,26 @@ TEST_P(Verifie, CheckMarksEachWrongAnswerCellAndCountsThemOnBothBoards)
         b.clique(NumGrille::Text1, dessin);
     } else {
         b.f.modele_Click();
-        ASSERT_EQ(motif(b.f.Text1), c.modele);
+        ASSERT_EQ(motif(b.f.plateau.Text1), c.modele);
     }
     b.clique(NumGrille::Text2, c.reponse1);
     b.clique(NumGrille::Text4, c.reponse2);
-    const std::string modele1 = motif(b.f.Text1);
-    const std::string modele3 = motif(b.f.Text3);
+    const std::string modele1 = motif(b.f.plateau.Text1);
+    const std::string modele3 = motif(b.f.plateau.Text3);
 
     b.f.Corrige_Click();
-    EXPECT_EQ(b.f.erreurs, c.erreurs);
+    EXPECT_EQ(b.f.plateau.erreurs, c.erreurs);
     EXPECT_EQ(b.f.Commente, "Erreurs:  " + std::to_string(c.erreurs));
-    EXPECT_EQ(motif(b.f.Text2), c.marques1);
-    EXPECT_EQ(motif(b.f.Text4), c.marques2);
-    EXPECT_EQ(b.f.Shape4, c.shape4);
-    EXPECT_EQ(b.f.Shape6, c.shape6);
+    EXPECT_EQ(motif(b.f.plateau.Text2), c.marques1);
+    EXPECT_EQ(motif(b.f.plateau.Text4), c.marques2);
+    EXPECT_EQ(b.f.plateau.Shape4, c.shape4);
+    EXPECT_EQ(b.f.plateau.Shape6, c.shape6);
     // The answers as they stood before the marks.
-    EXPECT_EQ(b.f.reponse1, couleurs(c.reponse1));
-    EXPECT_EQ(b.f.reponse2, couleurs(c.reponse2));
+    EXPECT_EQ(b.f.plateau.reponse1, couleurs(c.reponse1));
+    EXPECT_EQ(b.f.plateau.reponse2, couleurs(c.reponse2));
     // Model grids keep their colours; every grid is closed.
-    EXPECT_EQ(motif(b.f.Text1), modele1);
-    EXPECT_EQ(motif(b.f.Text3), modele3);
+    EXPECT_EQ(motif(b.f.plateau.Text1), modele1);
+    EXPECT_EQ(motif(b.f.plateau.Text3), modele3);
     attendToutFerme(b.f);
     if (c.erreurs == 0) {
         EXPECT_EQ(b.bureau.bips, 1);
@@ -151,22 +149,22 @@ TEST(Controle, CorrigerRestoresTheAnswersAndReopensThemKeepingFramesAndStatus)
     b.clique(NumGrille::Text2, reponse1);
     b.clique(NumGrille::Text4, reponse2);
     b.f.Corrige_Click();
-    ASSERT_EQ(b.f.erreurs, 2);
+    ASSERT_EQ(b.f.plateau.erreurs, 2);
 
     b.f.corriger_Click();
-    EXPECT_EQ(motif(b.f.Text2), reponse1); // wrong cells included
-    EXPECT_EQ(motif(b.f.Text4), reponse2);
-    EXPECT_EQ(motif(b.f.Text1), modele);
-    EXPECT_EQ(motif(b.f.Text3), modele);
-    EXPECT_EQ(b.f.Shape4, Couleur::RougeClair);
-    EXPECT_EQ(b.f.Shape6, Couleur::VertClair);
+    EXPECT_EQ(motif(b.f.plateau.Text2), reponse1); // wrong cells included
+    EXPECT_EQ(motif(b.f.plateau.Text4), reponse2);
+    EXPECT_EQ(motif(b.f.plateau.Text1), modele);
+    EXPECT_EQ(motif(b.f.plateau.Text3), modele);
+    EXPECT_EQ(b.f.plateau.Shape4, Couleur::RougeClair);
+    EXPECT_EQ(b.f.plateau.Shape6, Couleur::VertClair);
     EXPECT_EQ(b.f.Commente, "Erreurs:  2");
     EXPECT_EQ(visibles(b.f), "111110");
     for (int i = 0; i < nbCellules; ++i) {
-        EXPECT_FALSE(b.f.Text1[i].ouverte);
-        EXPECT_TRUE(b.f.Text2[i].ouverte);
-        EXPECT_FALSE(b.f.Text3[i].ouverte);
-        EXPECT_TRUE(b.f.Text4[i].ouverte);
+        EXPECT_FALSE(b.f.plateau.Text1[i].ouverte);
+        EXPECT_TRUE(b.f.plateau.Text2[i].ouverte);
+        EXPECT_FALSE(b.f.plateau.Text3[i].ouverte);
+        EXPECT_TRUE(b.f.plateau.Text4[i].ouverte);
     }
 
     // The pupil mends one answer and breaks the other: the second check saves
@@ -175,23 +173,23 @@ TEST(Controle, CorrigerRestoresTheAnswersAndReopensThemKeepingFramesAndStatus)
     b.f.clicCellule(NumGrille::Text2, 44);
     b.f.clicCellule(NumGrille::Text4, 30);
     b.f.Corrige_Click();
-    EXPECT_EQ(b.f.erreurs, 1);
+    EXPECT_EQ(b.f.plateau.erreurs, 1);
     EXPECT_EQ(b.f.Commente, "Erreurs:  1");
-    EXPECT_EQ(b.f.reponse1, couleurs(modele));
-    EXPECT_EQ(b.f.reponse2, couleurs(modeleAvec({0, 8, 20, 30, 44})));
-    EXPECT_EQ(b.f.Shape4, Couleur::VertClair);
-    EXPECT_EQ(b.f.Shape6, Couleur::RougeClair);
-    EXPECT_EQ(motif(b.f.Text4), marque(modeleAvec({0, 8, 20, 30, 44}), {30}));
+    EXPECT_EQ(b.f.plateau.reponse1, couleurs(modele));
+    EXPECT_EQ(b.f.plateau.reponse2, couleurs(modeleAvec({0, 8, 20, 30, 44})));
+    EXPECT_EQ(b.f.plateau.Shape4, Couleur::VertClair);
+    EXPECT_EQ(b.f.plateau.Shape6, Couleur::RougeClair);
+    EXPECT_EQ(motif(b.f.plateau.Text4), marque(modeleAvec({0, 8, 20, 30, 44}), {30}));
     EXPECT_EQ(visibles(b.f), "000001");
 
     // Third try, all right: one beep, both frames green, buttons stay.
     b.f.corriger_Click();
     b.f.clicCellule(NumGrille::Text4, 30);
     b.f.Corrige_Click();
-    EXPECT_EQ(b.f.erreurs, 0);
+    EXPECT_EQ(b.f.plateau.erreurs, 0);
     EXPECT_EQ(b.bureau.bips, 1);
-    EXPECT_EQ(b.f.Shape4, Couleur::VertClair);
-    EXPECT_EQ(b.f.Shape6, Couleur::VertClair);
+    EXPECT_EQ(b.f.plateau.Shape4, Couleur::VertClair);
+    EXPECT_EQ(b.f.plateau.Shape6, Couleur::VertClair);
     EXPECT_EQ(visibles(b.f), "111110");
 }
 
@@ -252,17 +250,17 @@ TEST(Sequence, EveryEventKeepsTheVisibilityTableAndTheTwoRules)
             // A pupil who answers one board right, cell by cell.
             const bool board1 = suite.sous(2) == 0;
             evenement = board1 ? "right answer on board 1" : "right answer on board 2";
-            const Grille& modele = board1 ? b.f.Text1 : b.f.Text3;
+            const Grille& modele = board1 ? b.f.plateau.Text1 : b.f.plateau.Text3;
             const NumGrille reponse = board1 ? NumGrille::Text2 : NumGrille::Text4;
             for (int i = 0; i < nbCellules; ++i)
-                if (b.f.grille(reponse)[i].couleur != modele[i].couleur)
+                if (b.f.plateau.grille(reponse)[i].couleur != modele[i].couleur)
                     b.f.clicCellule(reponse, i);
         } else if (choix < 62) {
             if (b.f.visible(Bouton::Corrige)) {
                 int differences = 0;
                 for (int i = 0; i < nbCellules; ++i)
-                    differences += (b.f.Text1[i].couleur != b.f.Text2[i].couleur)
-                                   + (b.f.Text3[i].couleur != b.f.Text4[i].couleur);
+                    differences += (b.f.plateau.Text1[i].couleur != b.f.plateau.Text2[i].couleur)
+                                   + (b.f.plateau.Text3[i].couleur != b.f.plateau.Text4[i].couleur);
                 evenement = "Vérifie with " + std::to_string(differences) + " differences";
                 const int bips = b.bureau.bips;
                 b.f.Corrige_Click();
@@ -273,7 +271,7 @@ TEST(Sequence, EveryEventKeepsTheVisibilityTableAndTheTwoRules)
                 for (bool& o : a.ouvertes)
                     o = false;
                 EXPECT_EQ(b.bureau.bips - bips, differences == 0 ? 1 : 0) << evenement;
-                EXPECT_EQ(b.f.erreurs, differences) << evenement;
+                EXPECT_EQ(b.f.plateau.erreurs, differences) << evenement;
             } else {
                 evenement = "Corriger";
                 b.f.corriger_Click();
@@ -321,7 +319,7 @@ TEST(Sequence, EveryEventKeepsTheVisibilityTableAndTheTwoRules)
         ASSERT_EQ(b.f.visible(Bouton::supprime), gestionVisible);
         for (NumGrille g : toutesLesGrilles) {
             for (int i = 0; i < nbCellules; ++i)
-                ASSERT_EQ(b.f.grille(g)[i].ouverte, a.ouvertes[static_cast<int>(g)])
+                ASSERT_EQ(b.f.plateau.grille(g)[i].ouverte, a.ouvertes[static_cast<int>(g)])
                     << "grid " << static_cast<int>(g) + 1 << " cell " << i;
         }
         ASSERT_GE(b.f.numModele, 0);

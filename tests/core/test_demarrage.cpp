@@ -28,21 +28,21 @@ TEST_P(Demarrage, FormLoadLeavesTheStartUpState)
 
     EXPECT_EQ(f.Commente, GetParam().commente);
     EXPECT_EQ(f.numModele, 1);
-    EXPECT_EQ(f.nbModeles, static_cast<int>(GetParam().fichier.size()));
+    EXPECT_EQ(f.liste.nbModeles, static_cast<int>(GetParam().fichier.size()));
     for (Bouton b : {Bouton::libre, Bouton::modele, Bouton::precedant, Bouton::suivant, Bouton::Corrige})
         EXPECT_TRUE(f.visible(b));
     for (Bouton b : {Bouton::corriger, Bouton::sauve, Bouton::supprime})
         EXPECT_FALSE(f.visible(b));
     for (NumGrille g : toutesLesGrilles)
-        EXPECT_EQ(motif(f.grille(g)), std::string(45, '0'));
+        EXPECT_EQ(motif(f.plateau.grille(g)), std::string(45, '0'));
     for (int i = 0; i < nbCellules; ++i) {
-        EXPECT_TRUE(f.Text1[i].ouverte);
-        EXPECT_TRUE(f.Text2[i].ouverte);
-        EXPECT_FALSE(f.Text3[i].ouverte);
-        EXPECT_TRUE(f.Text4[i].ouverte);
+        EXPECT_TRUE(f.plateau.Text1[i].ouverte);
+        EXPECT_TRUE(f.plateau.Text2[i].ouverte);
+        EXPECT_FALSE(f.plateau.Text3[i].ouverte);
+        EXPECT_TRUE(f.plateau.Text4[i].ouverte);
     }
-    EXPECT_EQ(f.Shape4, Couleur::JauneClair);
-    EXPECT_EQ(f.Shape6, Couleur::JauneClair);
+    EXPECT_EQ(f.plateau.Shape4, Couleur::JauneClair);
+    EXPECT_EQ(f.plateau.Shape6, Couleur::JauneClair);
     EXPECT_EQ(bureau.bips + bureau.fins + static_cast<int>(bureau.boites.size() + bureau.invites.size()), 0);
 }
 

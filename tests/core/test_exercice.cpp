@@ -75,23 +75,23 @@ TEST(Peinture, ClickTurnsExactBlackWhiteAnyOtherColourBlackAndModelGrid1CopiesIn
                              + std::to_string(i) + ", colour " + nomCouleur(avant));
                 Banc b;
                 // Distinct patterns everywhere, so that any stray change shows.
-                peins(b.f.Text1, modeleAvec({1, 2, 3}));
-                peins(b.f.Text2, modeleAvec({4, 5}));
-                peins(b.f.Text3, modeleAvec({6, 7, 9}));
-                peins(b.f.Text4, modeleAvec({10, 11}));
-                b.f.grille(g)[i].couleur = avant;
+                peins(b.f.plateau.Text1, modeleAvec({1, 2, 3}));
+                peins(b.f.plateau.Text2, modeleAvec({4, 5}));
+                peins(b.f.plateau.Text3, modeleAvec({6, 7, 9}));
+                peins(b.f.plateau.Text4, modeleAvec({10, 11}));
+                b.f.plateau.grille(g)[i].couleur = avant;
                 // Whatever cell i of model grid 2 held is overwritten by the copy.
                 if (g == NumGrille::Text1)
-                    b.f.Text3[i].couleur = Couleur::VertClair;
+                    b.f.plateau.Text3[i].couleur = Couleur::VertClair;
                 EtatForm1 attendu = b.etat();
-                attendu.grille(g)[i].couleur = apres;
+                attendu.plateau.grille(g)[i].couleur = apres;
                 if (g == NumGrille::Text1)
-                    attendu.Text3[i].couleur = apres;
+                    attendu.plateau.Text3[i].couleur = apres;
 
                 (b.f.*gestionnaire)(i);
                 EXPECT_TRUE(b.etat() == attendu)
-                    << "Text1 " << motif(b.f.Text1) << "\nText2 " << motif(b.f.Text2) << "\nText3 "
-                    << motif(b.f.Text3) << "\nText4 " << motif(b.f.Text4);
+                    << "Text1 " << motif(b.f.plateau.Text1) << "\nText2 " << motif(b.f.plateau.Text2) << "\nText3 "
+                    << motif(b.f.plateau.Text3) << "\nText4 " << motif(b.f.plateau.Text4);
             }
         }
     }
@@ -102,11 +102,11 @@ TEST(Peinture, TwoClicksOnAnOpenCellGiveItsColourBack)
     Banc b;
     for (NumGrille g : {NumGrille::Text1, NumGrille::Text2, NumGrille::Text4}) {
         b.f.clicCellule(g, 17);
-        EXPECT_EQ(b.f.grille(g)[17].couleur, Couleur::Noir);
+        EXPECT_EQ(b.f.plateau.grille(g)[17].couleur, Couleur::Noir);
         b.f.clicCellule(g, 17);
-        EXPECT_EQ(b.f.grille(g)[17].couleur, Couleur::BlancBrillant);
+        EXPECT_EQ(b.f.plateau.grille(g)[17].couleur, Couleur::BlancBrillant);
     }
-    EXPECT_EQ(motif(b.f.Text3), toutBlanc);
+    EXPECT_EQ(motif(b.f.plateau.Text3), toutBlanc);
 }
 
 TEST(Peinture, ClickOnAClosedCellOrOutsideTheGridChangesNothing)
@@ -152,17 +152,17 @@ class Affiche : public ::testing::TestWithParam<CasAffiche> {};
 TEST_P(Affiche, OnlyACharacterZeroPaintsWhiteInBothModelGrids)
 {
     Banc b;
-    peins(b.f.Text1, modeleAvec({3}));
-    peins(b.f.Text2, modeleAvec({4}));
-    peins(b.f.Text3, modeleAvec({5}));
-    peins(b.f.Text4, modeleAvec({6}));
+    peins(b.f.plateau.Text1, modeleAvec({3}));
+    peins(b.f.plateau.Text2, modeleAvec({4}));
+    peins(b.f.plateau.Text3, modeleAvec({5}));
+    peins(b.f.plateau.Text4, modeleAvec({6}));
     EtatForm1 attendu = b.etat();
-    peins(attendu.Text1, GetParam().peint);
-    peins(attendu.Text3, GetParam().peint);
+    peins(attendu.plateau.Text1, GetParam().peint);
+    peins(attendu.plateau.Text3, GetParam().peint);
 
     b.f.afficheModele(GetParam().s);
-    EXPECT_EQ(motif(b.f.Text1), GetParam().peint);
-    EXPECT_EQ(motif(b.f.Text3), GetParam().peint);
+    EXPECT_EQ(motif(b.f.plateau.Text1), GetParam().peint);
+    EXPECT_EQ(motif(b.f.plateau.Text3), GetParam().peint);
     // Nothing else: answers, open states, frames, buttons and status stay.
     EXPECT_TRUE(b.etat() == attendu);
 }
@@ -211,7 +211,7 @@ TEST(AfficheModele, SingleBlackCellLandsAtTheTurnedPlaceAndItsAnswersAtTheMirror
         for (const auto& [g, coin] : attendus) {
             for (int i = 0; i < nbCellules; ++i) {
                 const bool auCoin = rectCellule(g, i) == rectCoin(g, coin);
-                EXPECT_EQ(b.f.grille(g)[i].couleur == Couleur::Noir, auCoin) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
+                EXPECT_EQ(b.f.plateau.grille(g)[i].couleur == Couleur::Noir, auCoin) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
             }
         }
         // The right answer on each board is cell noir of the answer grid.
@@ -227,8 +227,8 @@ TEST(AfficheModele, LineFourShowsAlongBothAxes)
     const int basText1 = rectGrille(NumGrille::Text1).bottom() - coteCellule;
     const int droiteText3 = rectGrille(NumGrille::Text3).right() - coteCellule;
     for (int i = 0; i < nbCellules; ++i) {
-        EXPECT_EQ(b.f.Text1[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text1, i).top == basText1) << i;
-        EXPECT_EQ(b.f.Text3[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text3, i).left == droiteText3) << i;
+        EXPECT_EQ(b.f.plateau.Text1[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text1, i).top == basText1) << i;
+        EXPECT_EQ(b.f.plateau.Text3[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text3, i).left == droiteText3) << i;
     }
 }
 
@@ -256,16 +256,16 @@ TEST_P(Pas, StepsWalkTheLoadedListAndShowTheCurrentModel)
     joue(b, c.evenements);
 
     EXPECT_EQ(b.f.numModele, c.numModele);
-    EXPECT_EQ(b.f.nbModeles, c.nbModeles);
+    EXPECT_EQ(b.f.liste.nbModeles, c.nbModeles);
     if (c.commente) {
         EXPECT_EQ(b.f.Commente, c.commente);
         // The slot shown; one that no load ever filled is empty, so all black.
         const std::string s = c.numModele < c.nbModeles ? modeleAvec({c.numModele}) : toutNoir;
-        EXPECT_EQ(motif(b.f.Text1), s);
-        EXPECT_EQ(motif(b.f.Text3), s);
+        EXPECT_EQ(motif(b.f.plateau.Text1), s);
+        EXPECT_EQ(motif(b.f.plateau.Text3), s);
     } else {
         EXPECT_EQ(b.f.Commente, texteLibre);
-        EXPECT_EQ(motif(b.f.Text1), toutBlanc);
+        EXPECT_EQ(motif(b.f.plateau.Text1), toutBlanc);
     }
 }
 
@@ -307,15 +307,15 @@ TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
 
     b.f.suivant_Click();
     EXPECT_EQ(b.f.Commente, "Modèle n°  3/ 3");
-    EXPECT_EQ(motif(b.f.Text1), modeleAvec({2}));
+    EXPECT_EQ(motif(b.f.plateau.Text1), modeleAvec({2}));
     b.f.precedant_Click();
-    EXPECT_EQ(motif(b.f.Text1), modeleAvec({1}));
+    EXPECT_EQ(motif(b.f.plateau.Text1), modeleAvec({1}));
 
     b.f.modele_Click();
-    ASSERT_EQ(b.f.nbModeles, 5);
+    ASSERT_EQ(b.f.liste.nbModeles, 5);
     ASSERT_GE(b.f.numModele, 0);
     ASSERT_LT(b.f.numModele, 5);
-    EXPECT_EQ(motif(b.f.Text1), nouveaux[static_cast<std::size_t>(b.f.numModele)]);
+    EXPECT_EQ(motif(b.f.plateau.Text1), nouveaux[static_cast<std::size_t>(b.f.numModele)]);
     EXPECT_EQ(b.f.Commente, "Modèle n°  " + std::to_string(b.f.numModele + 1) + "/ 5");
 }
 
@@ -324,24 +324,24 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
     Banc b(liste(3));
     joue(b, ">a");
     b.f.Corrige_Click();
-    ASSERT_EQ(b.f.Shape4, Couleur::RougeClair);
+    ASSERT_EQ(b.f.plateau.Shape4, Couleur::RougeClair);
     b.f.corriger_Click();
     b.f.libre_Click();
     for (NumGrille g : toutesLesGrilles) {
-        EXPECT_EQ(motif(b.f.grille(g)), toutBlanc);
+        EXPECT_EQ(motif(b.f.plateau.grille(g)), toutBlanc);
         for (int i = 0; i < nbCellules; ++i)
-            EXPECT_EQ(b.f.grille(g)[i].ouverte, g != NumGrille::Text3);
+            EXPECT_EQ(b.f.plateau.grille(g)[i].ouverte, g != NumGrille::Text3);
     }
-    EXPECT_EQ(b.f.Shape4, Couleur::JauneClair);
-    EXPECT_EQ(b.f.Shape6, Couleur::JauneClair);
+    EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
+    EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
     EXPECT_EQ(b.f.Commente, texteLibre);
     EXPECT_EQ(texteLibre.size(), 52u + 2u); // 52 characters, "è" and "à" take two bytes
 
     // Drawing in model grid 1 grows the turned copy in model grid 2.
     for (int i : {0, 8, 30})
         b.f.clicCellule(NumGrille::Text1, i);
-    EXPECT_EQ(motif(b.f.Text1), modeleAvec({0, 8, 30}));
-    EXPECT_EQ(motif(b.f.Text3), modeleAvec({0, 8, 30}));
+    EXPECT_EQ(motif(b.f.plateau.Text1), modeleAvec({0, 8, 30}));
+    EXPECT_EQ(motif(b.f.plateau.Text3), modeleAvec({0, 8, 30}));
 }
 
 TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTheStepButtons)
@@ -358,17 +358,17 @@ TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTh
             joue(b, avant);
             const bool pas = b.f.visible(Bouton::precedant);
             joue(b, prepare);
-            EXPECT_EQ(b.f.Shape4, Couleur::JauneClair);
-            EXPECT_EQ(b.f.Shape6, Couleur::JauneClair);
-            EXPECT_EQ(motif(b.f.Text2), toutBlanc);
-            EXPECT_EQ(motif(b.f.Text4), toutBlanc);
-            EXPECT_EQ(motif(b.f.Text3), motif(b.f.Text1));
+            EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
+            EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
+            EXPECT_EQ(motif(b.f.plateau.Text2), toutBlanc);
+            EXPECT_EQ(motif(b.f.plateau.Text4), toutBlanc);
+            EXPECT_EQ(motif(b.f.plateau.Text3), motif(b.f.plateau.Text1));
             const bool libre = prepare[0] == 'L';
             for (int i = 0; i < nbCellules; ++i) {
-                EXPECT_EQ(b.f.Text1[i].ouverte, libre);
-                EXPECT_TRUE(b.f.Text2[i].ouverte);
-                EXPECT_FALSE(b.f.Text3[i].ouverte);
-                EXPECT_TRUE(b.f.Text4[i].ouverte);
+                EXPECT_EQ(b.f.plateau.Text1[i].ouverte, libre);
+                EXPECT_TRUE(b.f.plateau.Text2[i].ouverte);
+                EXPECT_FALSE(b.f.plateau.Text3[i].ouverte);
+                EXPECT_TRUE(b.f.plateau.Text4[i].ouverte);
             }
             for (Bouton bouton : {Bouton::libre, Bouton::modele, Bouton::Corrige})
                 EXPECT_TRUE(b.f.visible(bouton));

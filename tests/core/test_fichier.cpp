@@ -285,10 +285,10 @@ TEST(FichierModeles, FileOfTheCurrentDirectoryIsTheOneReadAndWritten)
         BureauTest bureau;
         Form1 f(bureau, MotDePasse(reglageDistribue()));
         f.Form_Load();
-        EXPECT_EQ(f.nbModeles, 1);
-        EXPECT_EQ(f.modeles[0], m44);
+        EXPECT_EQ(f.liste.nbModeles, 1);
+        EXPECT_EQ(f.liste.modeles[0], m44);
 
-        f.modeles[1] = m8;
+        f.liste.modeles[1] = m8;
         ASSERT_TRUE(f.ecritModeles(1));
         EXPECT_EQ(litFichier(second.chemin() / "modeles.txt"), fichierDe({m44, m8}));
     }

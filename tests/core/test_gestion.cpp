@@ -66,9 +66,8 @@ std::set<std::string> entrees(const fs::path& dossier)
 // deletion must leave as it was.
 EtatForm1 horsListe(EtatForm1 e)
 {
-    static_cast<ListeModeles&>(e) = ListeModeles{};
+    e.liste = ListeModeles{};
     e.Commente.clear();
-    e.ecrituresCommente = 0;
     return e;
 }
 
@@ -118,6 +117,7 @@ TEST_P(Gestion, SaveAppendsModelGrid1AndDeleteRemovesModelNumModele)
     for (const Etape& e : GetParam().etapes) {
         SCOPED_TRACE("step " + std::to_string(j++));
         const EtatForm1 avant = f;
+        const unsigned ecrituresAvant = f.ecrituresCommente();
         switch (e.action) {
         case Action::suivant: f.suivant_Click(); continue;
         case Action::precedant: f.precedant_Click(); continue;
@@ -132,10 +132,10 @@ TEST_P(Gestion, SaveAppendsModelGrid1AndDeleteRemovesModelNumModele)
         }
         EXPECT_EQ(litFichier("modeles.txt"), fichierDe(e.fichier));
         EXPECT_EQ(f.Commente, e.commente);
-        EXPECT_EQ(f.ecrituresCommente, avant.ecrituresCommente + 1);
-        ASSERT_EQ(f.nbModeles, static_cast<int>(e.fichier.size()));
+        EXPECT_EQ(f.ecrituresCommente(), ecrituresAvant + 1);
+        ASSERT_EQ(f.liste.nbModeles, static_cast<int>(e.fichier.size()));
         for (std::size_t i = 0; i < e.fichier.size(); ++i)
-            EXPECT_EQ(f.modeles[i], e.fichier[i]) << "slot " << i;
+            EXPECT_EQ(f.liste.modeles[i], e.fichier[i]) << "slot " << i;
         // Grids, open cells, buttons, numModele: all as they were.
         EXPECT_TRUE(horsListe(f) == horsListe(avant));
     }
@@ -230,7 +230,7 @@ TEST(Suppression, TableHoldsForEveryRow)
             Fenetre w(fichierDe(modeles));
             Form1& f = w.f;
             f.numModele = k;
-            f.modeles[static_cast<std::size_t>(n)] = reste;
+            f.liste.modeles[static_cast<std::size_t>(n)] = reste;
 
             f.supprime_Click();
 
@@ -238,12 +238,12 @@ TEST(Suppression, TableHoldsForEveryRow)
             const std::vector<std::string> attendu =
                 n == 0 ? modeles : sans(modeles, dedans ? static_cast<std::size_t>(k) : modeles.size() - 1);
             EXPECT_EQ(litFichier("modeles.txt"), fichierDe(attendu));
-            EXPECT_EQ(f.nbModeles, std::max(n - 1, 0));
+            EXPECT_EQ(f.liste.nbModeles, std::max(n - 1, 0));
             EXPECT_EQ(f.numModele, k);
             EXPECT_EQ(f.Commente, std::string("Modèle ") + (k < 0 ? "" : " ") + std::to_string(k) + " supprimé.");
-            EXPECT_EQ(f.modeles[static_cast<std::size_t>(n)], reste);
+            EXPECT_EQ(f.liste.modeles[static_cast<std::size_t>(n)], reste);
             if (n > 0 && k >= 0) {
-                EXPECT_EQ(f.modeles[static_cast<std::size_t>(n - 1)], dedans ? reste : modeles.back());
+                EXPECT_EQ(f.liste.modeles[static_cast<std::size_t>(n - 1)], dedans ? reste : modeles.back());
             }
         }
     }
@@ -279,7 +279,6 @@ TEST_P(Refus, LeavesTheFileUntouchedAndSaysWhy)
     EXPECT_TRUE(litFichier("modeles.txt") == GetParam().contenu) << "the file changed";
     EtatForm1 sansCommente = f;
     sansCommente.Commente = avant.Commente;
-    sansCommente.ecrituresCommente = avant.ecrituresCommente;
     EXPECT_TRUE(sansCommente == avant) << "more than the status box changed";
     EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
 }
@@ -326,14 +325,14 @@ TEST_P(SuppressionListePleine, RemovesModelKAndLeavesRoomForASave)
 
     std::vector<std::string> attendu = sans(modeles, static_cast<std::size_t>(k));
     EXPECT_TRUE(litFichier("modeles.txt") == fichierDe(attendu)) << "model " << k << " was not the one removed";
-    EXPECT_EQ(f.nbModeles, 1000);
+    EXPECT_EQ(f.liste.nbModeles, 1000);
     EXPECT_EQ(f.Commente, "Modèle  " + std::to_string(k) + " supprimé.");
 
     f.sauve_Click();
 
     attendu.push_back(GetParam().affiche ? modeles[static_cast<std::size_t>(k)] : blanc);
     EXPECT_TRUE(litFichier("modeles.txt") == fichierDe(attendu)) << "the save did not append model grid 1";
-    EXPECT_EQ(f.nbModeles, 1001);
+    EXPECT_EQ(f.liste.nbModeles, 1001);
     EXPECT_EQ(f.Commente, "Modèle :  1001 ajouté.");
 }
 
@@ -368,7 +367,7 @@ TEST_P(EcritureImpossible, FolderInPlaceOfTheFile)
     GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
 
     EXPECT_EQ(f.Commente, textes::ecritureImpossible);
-    EXPECT_EQ(f.nbModeles, 0); // a folder reads as no models
+    EXPECT_EQ(f.liste.nbModeles, 0); // a folder reads as no models
     EXPECT_TRUE(fs::is_directory("modeles.txt"));
     EXPECT_EQ(litFichier("modeles.txt/dedans"), "x");
     EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
@@ -404,7 +403,7 @@ TEST_P(EcritureImpossible, FileSizeLimitReached)
             ::_exit(2);
         GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
         const std::string rapport =
-            f.Commente + '\n' + std::to_string(f.nbModeles) + '\n' + fichierDesSlots(f);
+            f.Commente + '\n' + std::to_string(f.liste.nbModeles) + '\n' + fichierDesSlots(f.liste);
         const bool ecrit = ::write(tube[1], rapport.data(), rapport.size()) == static_cast<ssize_t>(rapport.size());
         ::_exit(ecrit ? 0 : 3);
     }

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     test::BureauTest bureau;
     Form1 f(bureau, MotDePasse(""));
     f.Form_Load();
-    test::peins(f.Text1, argv[1]);
+    test::peins(f.plateau.Text1, argv[1]);
     // Past the end of the list, a deletion removes the last model: the one
     // just saved.
     f.numModele = nbSlots - 1;

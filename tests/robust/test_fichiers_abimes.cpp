@@ -78,11 +78,11 @@ std::string chargeEtMontre(const Cas& c)
     f.Form_Load();
     std::string m;
     const auto verifie = [&](const char* quand) {
-        if (f.nbModeles != c.nbModeles || f.fichierTropLong != c.tropLong)
-            m += std::string(quand) + ": nbModeles " + std::to_string(f.nbModeles) + " fichierTropLong "
-                 + std::to_string(f.fichierTropLong) + "; ";
-        if (c.nbModeles > 0 && f.modeles[0].size() != c.longueurPremier)
-            m += std::string(quand) + ": slot 0 holds " + std::to_string(f.modeles[0].size()) + " characters; ";
+        if (f.liste.nbModeles != c.nbModeles || f.liste.fichierTropLong != c.tropLong)
+            m += std::string(quand) + ": nbModeles " + std::to_string(f.liste.nbModeles) + " fichierTropLong "
+                 + std::to_string(f.liste.fichierTropLong) + "; ";
+        if (c.nbModeles > 0 && f.liste.modeles[0].size() != c.longueurPremier)
+            m += std::string(quand) + ": slot 0 holds " + std::to_string(f.liste.modeles[0].size()) + " characters; ";
     };
     verifie("start-up");
     f.chargeModeles();
@@ -95,7 +95,7 @@ std::string chargeEtMontre(const Cas& c)
         f.suivant_Click();
     // Once round the list backwards; each step copies its slot, so a huge
     // model is copied only a few times.
-    for (int k = 0; k < 3 + f.nbModeles; ++k)
+    for (int k = 0; k < 3 + f.liste.nbModeles; ++k)
         f.precedant_Click();
     f.modele_Click();
     verifie("Modèle au hasard");

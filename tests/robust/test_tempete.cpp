@@ -250,20 +250,20 @@ public:
     std::optional<std::pair<std::string, std::string>> joue(const Evenement& e)
     {
         Form1& f = form_;
-        const unsigned ecritures = f.ecrituresCommente;
+        const unsigned ecritures = f.ecrituresCommente();
         auto r = joueSansCompter(e);
         // A handler that ran either wrote the status box or changed a cell
         // or a button; counting the first kind is enough to see that the
         // storm reached the handlers.
-        if (f.ecrituresCommente != ecritures) {
+        if (f.ecrituresCommente() != ecritures) {
             ++effectifs[static_cast<std::size_t>(e.genre)];
             if (estRefus(f.Commente))
                 ++refus;
             if (f.Commente == textes::ecritureImpossible)
                 ++echecs;
         }
-        if (f.nbModeles > plusGrandeListe)
-            plusGrandeListe = f.nbModeles;
+        if (f.liste.nbModeles > plusGrandeListe)
+            plusGrandeListe = f.liste.nbModeles;
         return r;
     }
 
@@ -283,15 +283,15 @@ private:
         switch (e.genre) {
         case Genre::Cellule: {
             const NumGrille g = static_cast<NumGrille>(e.grille);
-            const Cellule avant = f.grille(g)[e.indice];
-            const Couleur miroirAvant = f.Text3[e.indice].couleur;
+            const Cellule avant = f.plateau.grille(g)[e.indice];
+            const Couleur miroirAvant = f.plateau.Text3[e.indice].couleur;
             f.clicCellule(g, e.indice);
-            const Cellule apres = f.grille(g)[e.indice];
+            const Cellule apres = f.plateau.grille(g)[e.indice];
             if (!avant.ouverte && !(apres == avant))
                 return std::pair{"a closed cell ignores clicks", decrit(e)};
             if (avant.ouverte && apres.couleur != bascule(avant.couleur))
                 return std::pair{"a click turns black to white and anything else to black", decrit(e)};
-            if (g == NumGrille::Text1 && f.Text3[e.indice].couleur != (avant.ouverte ? apres.couleur : miroirAvant))
+            if (g == NumGrille::Text1 && f.plateau.Text3[e.indice].couleur != (avant.ouverte ? apres.couleur : miroirAvant))
                 return std::pair{"a click in model grid 1 paints the same cell of model grid 2", decrit(e)};
             break;
         }
@@ -321,10 +321,10 @@ private:
                 break;
             int prevues = 0;
             for (int i = 0; i < nbCellules; ++i)
-                prevues += (f.Text1[i].couleur != f.Text2[i].couleur) + (f.Text3[i].couleur != f.Text4[i].couleur);
+                prevues += (f.plateau.Text1[i].couleur != f.plateau.Text2[i].couleur) + (f.plateau.Text3[i].couleur != f.plateau.Text4[i].couleur);
             const int bips = bureau_.bips;
             f.Corrige_Click();
-            if (f.erreurs != prevues || f.Commente != "Erreurs: " + nombre(prevues))
+            if (f.plateau.erreurs != prevues || f.Commente != "Erreurs: " + nombre(prevues))
                 return std::pair{"the check counts every cell that differs from its model cell",
                                  "expected " + std::to_string(prevues) + ", status \"" + f.Commente + "\""};
             if ((bureau_.bips != bips) != (prevues == 0))
@@ -365,19 +365,19 @@ private:
             if (!visible(e.genre == Genre::sauve ? Bouton::sauve : Bouton::supprime))
                 break;
             const std::string avant = releveDossier();
-            const int n = f.nbModeles;
-            const std::string dessin = motif(f.Text1);
+            const int n = f.liste.nbModeles;
+            const std::string dessin = motif(f.plateau.Text1);
             // The size of the file the rewrite has to write: the list and
             // the new pattern, or the list less the model deleted (the
             // current one, or the last when the current one is past it).
             std::size_t taille = 0;
             for (int i = 0; i < n && i < nbSlots; ++i)
-                taille += f.modeles[static_cast<std::size_t>(i)].size() + 1;
+                taille += f.liste.modeles[static_cast<std::size_t>(i)].size() + 1;
             if (e.genre == Genre::sauve) {
                 taille += nbCellules + 1;
             } else if (n > 0) {
                 const int parti = f.numModele >= 0 && f.numModele < n ? f.numModele : n - 1;
-                taille -= f.modeles[static_cast<std::size_t>(parti)].size() + 1;
+                taille -= f.liste.modeles[static_cast<std::size_t>(parti)].size() + 1;
             }
             const bool bloquee = ecritureBloquee(taille);
             if (e.genre == Genre::sauve)
@@ -392,9 +392,9 @@ private:
                 if (apres != avant)
                     return std::pair{"a failed save or deletion leaves the file as it was", cas};
                 chargeModeles(frais_);
-                bool meme = frais_.nbModeles == f.nbModeles && frais_.fichierTropLong == f.fichierTropLong;
-                for (int i = 0; meme && i < f.nbModeles; ++i)
-                    meme = frais_.modeles[static_cast<std::size_t>(i)] == f.modeles[static_cast<std::size_t>(i)];
+                bool meme = frais_.nbModeles == f.liste.nbModeles && frais_.fichierTropLong == f.liste.fichierTropLong;
+                for (int i = 0; meme && i < f.liste.nbModeles; ++i)
+                    meme = frais_.modeles[static_cast<std::size_t>(i)] == f.liste.modeles[static_cast<std::size_t>(i)];
                 if (!meme)
                     return std::pair{"after a failed save or deletion the list is a fresh load of the file", cas};
                 break;
@@ -407,12 +407,12 @@ private:
             if (bloquee)
                 return std::pair{"a save or deletion the disk refuses reports textes::ecritureImpossible",
                                  cas + ", status \"" + f.Commente + "\""};
-            if (apres != seulFichier(fichierDesSlots(f)))
+            if (apres != seulFichier(fichierDesSlots(f.liste)))
                 return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
             if (e.genre == Genre::sauve
-                && (f.nbModeles != n + 1 || f.modeles[static_cast<std::size_t>(n)] != dessin))
+                && (f.liste.nbModeles != n + 1 || f.liste.modeles[static_cast<std::size_t>(n)] != dessin))
                 return std::pair{"a save appends the pattern of model grid 1", std::to_string(n)};
-            if (e.genre == Genre::supprime && f.nbModeles != (n > 0 ? n - 1 : 0))
+            if (e.genre == Genre::supprime && f.liste.nbModeles != (n > 0 ? n - 1 : 0))
                 return std::pair{"a deletion removes one model", std::to_string(n)};
             break;
         }
@@ -508,7 +508,7 @@ private:
         if (f.visible(Bouton::sauve) != f.visible(Bouton::supprime))
             return std::pair{"sauve and supprime are visible together", ""};
         for (int i = 0; i < nbCellules; ++i)
-            if (f.Text3[i].ouverte)
+            if (f.plateau.Text3[i].ouverte)
                 return std::pair{"model grid 2 is never open", "cell " + std::to_string(i)};
         if (f.visibles != attendu_) {
             std::string d;
@@ -521,8 +521,8 @@ private:
             return std::pair{"the step buttons are visible exactly when libre and modele are", ""};
         if (f.numModele < 0 || f.numModele >= nbSlots)
             return std::pair{"no slot outside 0 to 1000 is read", "numModele " + std::to_string(f.numModele)};
-        if (f.nbModeles < 0 || f.nbModeles > nbSlots)
-            return std::pair{"nbModeles stays within 0 to 1001", std::to_string(f.nbModeles)};
+        if (f.liste.nbModeles < 0 || f.liste.nbModeles > nbSlots)
+            return std::pair{"nbModeles stays within 0 to 1001", std::to_string(f.liste.nbModeles)};
         if (!commenteValide())
             return std::pair{"the status text is one of the window's texts with a well-formed number",
                              "\"" + f.Commente + "\""};
@@ -536,11 +536,11 @@ private:
         if (t == textes::modeLibre || estRefus(t))
             return true;
         if (auto n = nombreEntre(t, "Modèles : ", ""))
-            return *n == f.nbModeles;
+            return *n == f.liste.nbModeles;
         if (auto n = nombreEntre(t, "Erreurs: ", ""))
-            return *n == f.erreurs;
+            return *n == f.plateau.erreurs;
         if (auto n = nombreEntre(t, "Modèle : ", " ajouté."))
-            return *n == f.nbModeles;
+            return *n == f.liste.nbModeles;
         if (auto n = nombreEntre(t, "Modèle ", " supprimé."))
             return *n == f.numModele;
         const std::string_view debut = "Modèle n° ";
@@ -548,14 +548,14 @@ private:
         if (t.starts_with(debut) && barre != std::string::npos) {
             auto k = litNombre(std::string_view(t).substr(debut.size(), barre - debut.size()));
             auto n = litNombre(std::string_view(t).substr(barre + 1));
-            return k && n && *k == f.numModele + 1 && *n == f.nbModeles;
+            return k && n && *k == f.numModele + 1 && *n == f.liste.nbModeles;
         }
         return false;
     }
 
     BureauTest bureau_;
     Form1 form_;
-    std::array<bool, nbBoutons> attendu_{};
+    decltype(EtatForm1::visibles) attendu_{};
     rlimit origine_{};
     bool enferme_ = false;
     std::optional<std::uintmax_t> limite_;

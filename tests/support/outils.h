@@ -3,6 +3,8 @@
 // file's own format, a temporary working folder, and files.
 
 #include "app/form1.h"
+#include "app/commandes.h"
+#include "app/textes.h"
 #include "board/grille.h"
 
 #include <filesystem>

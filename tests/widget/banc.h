@@ -4,6 +4,7 @@
 
 #include "app/qt/bureau_qt.h"
 #include "app/qt/fenetre.h"
+#include "app/qt/vue_grille.h"
 #include "tests/support/outils.h"
 
 #include <QPushButton>

@@ -202,19 +202,19 @@ void TestClavier::exerciceEntierAuClavierSeulSansErreur()
         VueGrille* vue = banc.vue(reponse);
         QVERIFY(tabulerJusqua(vue, passes));
         for (int i = 0; i < nbCellules; ++i) {
-            if (f.grille(modele)[i].couleur != Couleur::Noir)
+            if (f.plateau.grille(modele)[i].couleur != Couleur::Noir)
                 continue;
             QVERIFY(allerA(vue, i));
             QTest::keyClick(vue, Qt::Key_Space);
         }
-        QCOMPARE(motif(f.grille(reponse)), motif(f.grille(modele)));
+        QCOMPARE(motif(f.plateau.grille(reponse)), motif(f.plateau.grille(modele)));
     }
 
     QVERIFY(tabulerJusqua(banc.bouton(Bouton::Corrige), passes));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(banc.fenetre->commente()->toPlainText(), QStringLiteral("Erreurs:  0"));
-    QCOMPARE(f.Shape4, Couleur::VertClair);
-    QCOMPARE(f.Shape6, Couleur::VertClair);
+    QCOMPARE(f.plateau.Shape4, Couleur::VertClair);
+    QCOMPARE(f.plateau.Shape6, Couleur::VertClair);
 
     // Closed grids never took the focus: model grid 2 at any time, model
     // grid 1 while a model is shown, every grid once checked.

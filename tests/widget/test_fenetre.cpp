@@ -113,9 +113,9 @@ void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule()
         return;
     }
     EtatForm1 attendu = avant;
-    attendu.grille(grille)[cellule].couleur = Couleur::Noir;
+    attendu.plateau.grille(grille)[cellule].couleur = Couleur::Noir;
     if (grille == NumGrille::Text1)
-        attendu.Text3[cellule].couleur = Couleur::Noir;
+        attendu.plateau.Text3[cellule].couleur = Couleur::Noir;
     QVERIFY(banc.form() == attendu);
 
     // Only the changed cells are repainted, each within its own rectangle.

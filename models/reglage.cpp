@@ -1,4 +1,4 @@
-#include "app/reglage.h"
+#include "models/reglage.h"
 
 #include "plivarel_config.h"
 

@@ -1,0 +1,160 @@
+#include "app/qt/demarrage.h"
+
+#include "app/qt/accessibilite.h"
+#include "app/qt/pixels.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QWidget>
+
+namespace plivarel {
+
+namespace {
+
+// The icon compiled in as XPM data: a QIcon made from a file name looks up
+// icon engine plugins first, which took a millisecond of every start-up.
+#include "data/icones/plivarel.xpm"
+
+// The family itself when it is installed, else its first installed
+// substitute, else the family as asked (fontconfig then chooses). Qt would
+// end at the same substitute, but only after fontconfig has sorted every
+// installed font for the missing family.
+QString familleInstallee(const QString& famille)
+{
+    static QHash<QString, QString> choisies;
+    auto trouvee = choisies.constFind(famille);
+    if (trouvee != choisies.constEnd())
+        return *trouvee;
+    const QStringList installees = QFontDatabase::families();
+    QString choix = famille;
+    if (!installees.contains(famille, Qt::CaseInsensitive)) {
+        for (const QString& substitut : QFont::substitutes(famille))
+            if (installees.contains(substitut, Qt::CaseInsensitive)) {
+                choix = substitut;
+                break;
+            }
+    }
+    choisies.insert(famille, choix);
+    return choix;
+}
+
+// A standard icon of a style, asked of it at the icon's first use.
+class IconeDifferee : public QIconEngine {
+public:
+    IconeDifferee(QStyle* style, QStyle::StandardPixmap quelle) : style_(style), quelle_(quelle) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State e) override
+    {
+        icone().paint(p, r, Qt::AlignCenter, m, e);
+    }
+    QSize actualSize(const QSize& taille, QIcon::Mode m, QIcon::State e) override
+    {
+        return icone().actualSize(taille, m, e);
+    }
+    QPixmap pixmap(const QSize& taille, QIcon::Mode m, QIcon::State e) override
+    {
+        return icone().pixmap(taille, m, e);
+    }
+    QPixmap scaledPixmap(const QSize& taille, QIcon::Mode m, QIcon::State e, qreal echelle) override
+    {
+        return icone().pixmap(taille, echelle, m, e);
+    }
+    QList<QSize> availableSizes(QIcon::Mode m, QIcon::State e) override
+    {
+        return icone().availableSizes(m, e);
+    }
+    bool isNull() override { return icone().isNull(); }
+    QIconEngine* clone() const override { return new IconeDifferee(*this); }
+
+private:
+    const QIcon& icone()
+    {
+        if (!chargee_ && style_)
+            icone_ = style_->standardIcon(quelle_);
+        chargee_ = true;
+        return icone_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap quelle_;
+    QIcon icone_;
+    bool chargee_ = false;
+};
+
+// The application's style, but the menu bar's overflow button gets its icon
+// when it is first drawn, not when the menu bar is built: the style reads it
+// from image files through QImageReader, which loads every image format
+// plugin (four libraries) first. The button shows only when the menus do not
+// fit in the bar.
+class StyleFenetre : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap quelle, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (quelle == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new IconeDifferee(baseStyle(), quelle));
+        return QProxyStyle::standardIcon(quelle, option, widget);
+    }
+};
+
+} // namespace
+
+void prepareApplication()
+{
+    // "Comic Sans MS" is seldom installed on Debian; Comic Neue is its
+    // free stand-in, also where fontconfig has no alias for it.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    installeAccessibilite();
+    if (!dynamic_cast<StyleFenetre*>(QApplication::style()))
+        QApplication::setStyle(new StyleFenetre(QApplication::style()->name()));
+}
+
+QIcon iconeFenetre() { return QIcon(QPixmap(plivarel)); }
+
+QFont policePixels(const Police& police)
+{
+    QFont f;
+    if (police.points <= 0.0) {
+        // The interface font: a small sans-serif of about 8 points.
+        f.setFamily(QStringLiteral("Sans Serif"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(11);
+    } else {
+        f.setFamily(familleInstallee(texteQt(police.famille)));
+        f.setPixelSize(qRound(police.points * 96.0 / 72.0));
+        // Only fixed captions use these fonts, and the font covers them:
+        // no list of fallback fonts, which costs fontconfig a sort of every
+        // installed font. The interface font keeps its fallbacks for what is
+        // typed in the status box.
+        f.setStyleStrategy(QFont::NoFontMerging);
+    }
+    f.setWeight(QFont::Normal);
+    f.setItalic(false);
+    f.setUnderline(false);
+    return f;
+}
+
+void centreSurEcran(QWidget& fenetre)
+{
+    // Creating the native window first lets the frame be measured where the
+    // platform knows it before the window is mapped.
+    fenetre.winId();
+    QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());
+    cadre.moveCenter(ecran->availableGeometry().center());
+    fenetre.move(cadre.topLeft());
+}
+
+} // namespace plivarel

@@ -1,0 +1,29 @@
+#pragma once
+// The client area: the black background, the six shapes and the four
+// labels, all painted by one widget beneath the buttons, the status box and
+// the grids. It reads the fills of the two answer frames from the boards.
+
+#include "app/disposition.h"
+#include "board/plateau.h"
+
+#include <QWidget>
+
+namespace plivarel {
+
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    // plateau must outlive the widget; it is read at every paint.
+    Surface(const Plateau& plateau, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void peintForme(QPainter& p, const Dessin& d);
+    void peintEtiquette(QPainter& p, const Placement& c);
+
+    const Plateau& plateau_;
+};
+
+} // namespace plivarel
