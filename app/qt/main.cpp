@@ -1,6 +1,7 @@
-// Plivarel: with no argument, the window; with --mot-de-passe, a new
-// management password asked on the terminal.
+// Plivarel: with no argument, the window; the options are those of
+// app/ligne_commande.h.
 
+#include "app/ligne_commande.h"
 #include "app/qt/bureau_qt.h"
 #include "app/qt/fenetre.h"
 #include "models/reglage.h"
@@ -13,7 +14,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,22 +64,70 @@ int changeMotDePasse()
     return statut;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The window of the drill, once Qt has taken its own options out of argv.
+int fenetre()
 {
-    if (argc == 2 && std::string(argv[1]) == "--mot-de-passe")
-        return changeMotDePasse();
-    if (argc != 1) {
-        std::cerr << "Usage : plivarel              ouvre la fenêtre\n"
-                     "        plivarel --mot-de-passe   change le mot de passe de la gestion des modèles\n";
-        return 2;
-    }
-
-    QApplication app(argc, argv);
     plivarel::BureauQt bureau;
     plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
     bureau.setFenetre(&fenetre);
     fenetre.demarre();
-    return app.exec();
+    return QApplication::exec();
+}
+
+int mauvaiseUtilisation(const std::string& erreur)
+{
+    std::cerr << "plivarel : " << erreur << "\n\n" << plivarel::usage();
+    return plivarel::statutMauvaiseUtilisation;
+}
+
+// What needs no Qt at all; anything else returns nullopt.
+std::optional<int> sansQt(const plivarel::Commande& c)
+{
+    if (!c.erreur.empty())
+        return std::nullopt;
+    switch (c.action) {
+    case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
+    case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
+    case plivarel::Action::motDePasse: return changeMotDePasse();
+    case plivarel::Action::fenetre: break;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> arguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// Whether an argument may be one of Qt's options, which only QApplication
+// knows: a single dash, as in -style or -display.
+bool optionQtPossible(const std::vector<std::string>& v)
+{
+    for (const std::string& a : v)
+        if (a.size() > 1 && a[0] == '-' && a[1] != '-')
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const plivarel::Commande avantQt = plivarel::analyse(arguments(argc, argv));
+    if (const auto statut = sansQt(avantQt))
+        return *statut;
+    // A misuse with nothing that Qt could take is told at once, display or
+    // not.
+    if (!avantQt.erreur.empty() && !optionQtPossible(arguments(argc, argv)))
+        return mauvaiseUtilisation(avantQt.erreur);
+
+    // QApplication takes its own options (-style, -platform, -display ...)
+    // out of argv; what is left must be ours.
+    QApplication app(argc, argv);
+    const plivarel::Commande c = plivarel::analyse(arguments(argc, argv));
+    if (!c.erreur.empty())
+        return mauvaiseUtilisation(c.erreur);
+    if (const auto statut = sansQt(c))
+        return *statut;
+    return fenetre();
 }
