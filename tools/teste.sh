@@ -1,5 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds Plivarel with its tests and runs them all.
+# Installs what is missing, builds Plivarel with its tests in build-tests/,
+# runs them all through ctest, then the further suites of tools/ci.d/
+# (sanitizers, fuzzing) one after the other. CI runs this and nothing else.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$racine/tools/installe-dependances.sh"
