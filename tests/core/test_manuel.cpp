@@ -1,0 +1,416 @@
+// The teacher's guide, Manuel.txt, kept true to the program.
+//
+// Every text that the guide puts between « and » is a text that the program
+// shows, character for character: the window's captions, menus, status
+// texts and boxes are taken from the program's own tables and functions
+// (app/disposition.h, app/commandes.h, app/textes.h), the texts of the other
+// windows and of the desktop entry from the view's sources and the entry's
+// names. Every command-line option that the guide names is one of
+// optionsProgramme (app/ligne_commande.h), and every option of the program is
+// in the guide. The table of contents lists the chapters as they are
+// numbered, and the French typography (no-break spaces) survives editors.
+//
+// An option is any word of the guide that starts with "-" or "--" after a
+// blank, so the guide shows no option of other programs.
+
+#include "app/commandes.h"
+#include "app/disposition.h"
+#include "app/ligne_commande.h"
+#include "app/textes.h"
+#include "models/gestion.h"
+#include "tests/support/outils.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace plivarel;
+using namespace plivarel::test;
+
+namespace {
+
+const std::filesystem::path source = PLIVAREL_SOURCE_DIR;
+const std::string nomManuel = "Manuel.txt";
+
+constexpr std::string_view insecable = "\u00A0"; // before ":" and inside « »
+constexpr std::string_view fine = "\u202F";      // before ";", "?" and "!"
+constexpr std::string_view ouvrant = "«";
+constexpr std::string_view fermant = "»";
+
+std::string manuel() { return litFichier(source / nomManuel); }
+
+// The line, counted from 1, on which byte position pos stands.
+int ligneDe(const std::string& texte, std::size_t pos)
+{
+    int n = 1;
+    for (std::size_t i = 0; i < pos && i < texte.size(); ++i)
+        n += texte[i] == '\n';
+    return n;
+}
+
+struct Citation {
+    std::string texte;
+    std::size_t debut, fin; // the bytes of the text between the spaces
+};
+
+// Every « ... » of the guide. A quotation that runs over a line break reads
+// it, with the next line's indentation, as one blank.
+std::vector<Citation> citations(const std::string& m)
+{
+    const std::string debut = std::string(ouvrant) + std::string(insecable);
+    const std::string finale = std::string(insecable) + std::string(fermant);
+    std::vector<Citation> v;
+    for (std::size_t a = m.find(debut); a != std::string::npos; a = m.find(debut, a + 1)) {
+        const std::size_t b = m.find(finale, a + debut.size());
+        if (b == std::string::npos)
+            break;
+        std::string t;
+        for (std::size_t i = a + debut.size(); i < b; ++i) {
+            if (m[i] != '\n') {
+                t += m[i];
+                continue;
+            }
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            while (i + 1 < b && m[i + 1] == ' ')
+                ++i;
+            t += ' ';
+        }
+        v.push_back({t, a + debut.size(), b});
+    }
+    return v;
+}
+
+std::string sansEsperluette(std::string_view libelle)
+{
+    std::string s;
+    for (char c : libelle)
+        if (c != '&')
+            s += c;
+    return s;
+}
+
+std::vector<std::string> lignesDe(const std::string& corps, char separateur)
+{
+    std::vector<std::string> v;
+    std::istringstream flux(corps);
+    for (std::string l; std::getline(flux, l, separateur);)
+        v.push_back(l);
+    return v;
+}
+
+// What the main window shows without a number in it: the captions of its
+// controls, its menus and menu items as they read (the access key's "&"
+// is not shown), the password prompt, the free mode's status text, the
+// boxes of the help menu line by line with their titles.
+std::set<std::string> textesFixesDeLaFenetre()
+{
+    std::set<std::string> s;
+    for (const Placement& p : controles)
+        if (!p.libelle.empty())
+            s.insert(std::string(p.libelle));
+    for (const Menu& m : menus)
+        s.insert(sansEsperluette(m.libelle));
+    for (const ArticleMenu& a : articlesMenu)
+        s.insert(sansEsperluette(a.libelle));
+    for (const char* t : {textes::titreAide, textes::titreAPropos, textes::messageMotDePasse,
+                          textes::titreMotDePasse, textes::modeLibre})
+        s.insert(t);
+    for (const std::string& corps : {corpsAide(), corpsAPropos()})
+        for (const std::string& l : lignesDe(corps, '\r'))
+            if (!l.empty())
+                s.insert(l);
+    return s;
+}
+
+// Whether q is one of the status texts that carry numbers, with the numbers
+// that q shows: the count, the model shown, the errors, and every outcome
+// of a save or a deletion. The outcomes are walked by value: IssueGestion
+// counts from 0 and texteGestion gives a value past the last one the text
+// of a failed write, so every outcome, a new one included, is reached
+// without being named here.
+bool estTexteAvecNombres(const std::string& q)
+{
+    std::vector<int> n;
+    for (std::size_t i = 0; i < q.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(q[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < q.size() && std::isdigit(static_cast<unsigned char>(q[j])))
+            ++j;
+        n.push_back(std::stoi(q.substr(i, j - i)));
+        i = j;
+    }
+    const int a = n.empty() ? 0 : n[0];
+    const int b = n.size() < 2 ? 0 : n[1];
+    if (q == texteNombreModeles(a) || q == texteModele(a - 1, b) || q == texteErreurs(a))
+        return true;
+    for (int issue = 0; issue < 64; ++issue)
+        if (q == texteGestion(static_cast<IssueGestion>(issue), a, a))
+            return true;
+    return false;
+}
+
+// The string literals of a C++ source, comments and character literals
+// skipped, each with its access-key "&" removed.
+void litterauxDe(const std::string& code, std::set<std::string>& s)
+{
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code.compare(i, 2, "//") == 0) {
+            i = code.find('\n', i);
+            if (i == std::string::npos)
+                return;
+        } else if (code.compare(i, 2, "/*") == 0) {
+            i = code.find("*/", i + 2);
+            if (i == std::string::npos)
+                return;
+            ++i;
+        } else if (code[i] == '\'') {
+            i += code[i + 1] == '\\' ? 3 : 2;
+        } else if (code[i] == '"') {
+            std::string t;
+            for (++i; i < code.size() && code[i] != '"'; ++i) {
+                if (code[i] == '\\' && i + 1 < code.size())
+                    ++i;
+                t += code[i];
+            }
+            s.insert(sansEsperluette(t));
+        }
+    }
+}
+
+// What the other windows show (the worksheets, the message box of the
+// launcher), which the Qt view builds from its own literals, and the names
+// that the desktop entry gives the program and its actions. A core test
+// cannot make these windows; it reads their texts where they are written.
+std::set<std::string> textesDesAutresFenetres()
+{
+    std::set<std::string> s;
+    for (const auto& f : std::filesystem::directory_iterator(source / "app" / "qt")) {
+        const std::string ext = f.path().extension().string();
+        if (ext == ".cpp" || ext == ".h")
+            litterauxDe(litFichier(f.path()), s);
+    }
+    for (const auto& f : std::filesystem::directory_iterator(source / "packaging"))
+        if (f.path().extension() == ".desktop")
+            for (const std::string& l : lignesDe(litFichier(f.path()), '\n'))
+                if (l.rfind("Name=", 0) == 0)
+                    s.insert(l.substr(5));
+    return s;
+}
+
+// What the guide quotes that is no text of the program: the two characters
+// of the model file.
+const std::set<std::string> citationsHorsProgramme{"0", "1"};
+
+TEST(Manuel, QuotesOnlyTextsThatTheProgramShows)
+{
+    const std::string m = manuel();
+    ASSERT_FALSE(m.empty()) << nomManuel;
+    const std::set<std::string> fixes = textesFixesDeLaFenetre();
+    const std::set<std::string> autres = textesDesAutresFenetres();
+    const std::vector<Citation> cites = citations(m);
+    // The quotations are found at all: the guide cannot speak of deleting
+    // without quoting the button.
+    EXPECT_TRUE(std::any_of(cites.begin(), cites.end(),
+                            [](const Citation& c) { return c.texte == "Supprimer le modèle"; }));
+    for (const Citation& c : cites) {
+        const bool connu = fixes.count(c.texte) || estTexteAvecNombres(c.texte) || autres.count(c.texte)
+                           || citationsHorsProgramme.count(c.texte);
+        EXPECT_TRUE(connu) << nomManuel << " line " << ligneDe(m, c.debut) << " quotes «" << c.texte
+                           << "», which the program never shows";
+    }
+}
+
+// The check above must not pass by finding every text somewhere: a caption
+// with one letter changed, a status text with one blank less, a menu item
+// with its "&", a number text with the wrong count of blanks, and a
+// prefix of a longer text are all refused.
+TEST(Manuel, QuotationCheckRefusesNearMisses)
+{
+    const std::set<std::string> fixes = textesFixesDeLaFenetre();
+    const std::set<std::string> autres = textesDesAutresFenetres();
+    const auto connu = [&](const std::string& q) {
+        return fixes.count(q) || estTexteAvecNombres(q) || autres.count(q) != 0;
+    };
+    ASSERT_TRUE(connu("Vérifie"));
+    ASSERT_TRUE(connu("Modèles :  39"));
+    ASSERT_TRUE(connu("Modèle n°  3/ 39"));
+    ASSERT_TRUE(connu("Modèle  2 supprimé."));
+    ASSERT_TRUE(connu("Quitter"));
+    for (const char* q : {"Vérifier", "Modèles : 39", "Modèles:  39", "&Quitter", "Modèle n° 3/ 39",
+                          "Modèle n°  3/39", "Modèle 2 supprimé.", "Modèle n°", "Sauver le modèle."})
+        EXPECT_FALSE(connu(q)) << q;
+}
+
+struct OptionCitee {
+    std::string nom;
+    int ligne;
+};
+
+// Every word of the guide that starts with "-" or "--" and a letter, after a
+// blank, a no-break space, a parenthesis or a quote mark, up to its last
+// letter, digit or inner dash.
+std::vector<OptionCitee> optionsDuManuel(const std::string& m)
+{
+    std::vector<OptionCitee> v;
+    const auto lettre = [](char c) { return c >= 'a' && c <= 'z'; };
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[i] != '-')
+            continue;
+        const bool apresBlanc = i == 0 || m[i - 1] == ' ' || m[i - 1] == '\n' || m[i - 1] == '('
+                                || m[i - 1] == '"' || (i >= 2 && m.compare(i - 2, 2, insecable) == 0);
+        std::size_t j = i + 1;
+        if (j < m.size() && m[j] == '-')
+            ++j;
+        if (!apresBlanc || j >= m.size() || !lettre(m[j]))
+            continue;
+        while (j < m.size() && (lettre(m[j]) || std::isdigit(static_cast<unsigned char>(m[j])) || m[j] == '-'))
+            ++j;
+        while (m[j - 1] == '-')
+            --j;
+        v.push_back({m.substr(i, j - i), ligneDe(m, i)});
+        i = j - 1;
+    }
+    return v;
+}
+
+TEST(Manuel, NamesEveryOptionOfTheProgramAndNoOther)
+{
+    const std::string m = manuel();
+    std::set<std::string> programme;
+    for (const OptionProgramme& o : optionsProgramme)
+        programme.insert(std::string(o.nom));
+    std::set<std::string> cites;
+    for (const OptionCitee& o : optionsDuManuel(m)) {
+        cites.insert(o.nom);
+        EXPECT_TRUE(programme.count(o.nom))
+            << nomManuel << " line " << o.ligne << " names " << o.nom << ", which the program does not take";
+    }
+    for (const std::string& o : programme)
+        EXPECT_TRUE(cites.count(o)) << "the program takes " << o << ", which " << nomManuel << " never names";
+}
+
+TEST(Manuel, OptionWordsAreFoundWhereverTheyStand)
+{
+    const auto noms = [](const std::string& texte) {
+        std::vector<std::string> v;
+        for (const OptionCitee& o : optionsDuManuel(texte))
+            v.push_back(o.nom);
+        return v;
+    };
+    EXPECT_EQ(noms("--tableau"), (std::vector<std::string>{"--tableau"}));
+    EXPECT_EQ(noms("plivarel --mot-de-passe.\n-o fiches.pdf (--carreau 10) \"--x\""),
+              (std::vector<std::string>{"--mot-de-passe", "-o", "--carreau", "--x"}));
+    EXPECT_EQ(noms("avec\u00A0--hasard, puis"), (std::vector<std::string>{"--hasard"}));
+    // Not options: list dashes, hyphenated words, ranges, a dash after "à".
+    EXPECT_TRUE(noms(" - sur le plateau\nplivarel-lanceur 7-9 là-bas -5 --").empty());
+}
+
+struct Chapitre {
+    std::string numero, titre;
+    bool operator==(const Chapitre&) const = default;
+};
+void PrintTo(const Chapitre& c, std::ostream* os) { *os << c.numero << ". " << c.titre; }
+
+std::size_t pointsDeCode(const std::string& s)
+{
+    std::size_t n = 0;
+    for (char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+TEST(Manuel, TableOfContentsListsTheChaptersAsNumbered)
+{
+    const std::vector<std::string> l = lignesDe(manuel(), '\n');
+    const std::regex entree(R"(\s+(\d+)\.\s+(.*\S)\s*)");
+    const std::regex titre(R"((\d+)\. (.*\S))");
+    const std::regex souligne("=+");
+    std::vector<Chapitre> sommaire, chapitres;
+    std::size_t i = 0;
+    while (i < l.size() && l[i] != "SOMMAIRE")
+        ++i;
+    ASSERT_LT(i, l.size()) << "no table of contents";
+    for (++i; i < l.size() && l[i].empty(); ++i) {}
+    for (std::smatch m; i < l.size() && std::regex_match(l[i], m, entree); ++i)
+        sommaire.push_back({m[1], m[2]});
+    for (; i + 1 < l.size(); ++i) {
+        std::smatch m;
+        if (!std::regex_match(l[i + 1], souligne))
+            continue;
+        ASSERT_TRUE(std::regex_match(l[i], m, titre)) << "underlined line " << i + 1 << " is no chapter title";
+        EXPECT_EQ(pointsDeCode(l[i + 1]), pointsDeCode(l[i])) << "the underline of " << l[i];
+        chapitres.push_back({m[1], m[2]});
+    }
+    ASSERT_FALSE(chapitres.empty());
+    EXPECT_EQ(sommaire, chapitres);
+    for (std::size_t k = 0; k < chapitres.size(); ++k)
+        EXPECT_EQ(chapitres[k].numero, std::to_string(k + 1)) << chapitres[k].titre;
+}
+
+// Outside the quoted texts of the program, which keep their own blanks: a
+// no-break space before ":" and inside « », a narrow no-break space before
+// ";", "?" and "!" wherever they end a word (not in "https://" or "7-9").
+TEST(Manuel, KeepsFrenchTypography)
+{
+    std::string m = manuel();
+    const std::string original = m;
+    for (const Citation& c : citations(m))
+        for (std::size_t i = c.debut; i < c.fin; ++i)
+            if (m[i] != '\n')
+                m[i] = 'x';
+    const auto precede = [&](std::size_t pos, std::string_view espace) {
+        return pos >= espace.size() && m.compare(pos - espace.size(), espace.size(), espace) == 0;
+    };
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const char c = m[i];
+        const bool finDeMot = i + 1 == m.size() || m[i + 1] == ' ' || m[i + 1] == '\n' || m[i + 1] == ')'
+                              || m.compare(i + 1, insecable.size(), insecable) == 0;
+        if (c == ':' && finDeMot) {
+            EXPECT_TRUE(precede(i, insecable)) << "line " << ligneDe(m, i) << ": no no-break space before \":\"";
+        }
+        if ((c == ';' || c == '?' || c == '!') && finDeMot) {
+            EXPECT_TRUE(precede(i, fine)) << "line " << ligneDe(m, i) << ": no narrow no-break space before \""
+                                          << c << "\"";
+        }
+        if (m.compare(i, ouvrant.size(), ouvrant) == 0) {
+            EXPECT_EQ(m.compare(i + ouvrant.size(), insecable.size(), insecable), 0)
+                << "line " << ligneDe(m, i) << ": no no-break space after «";
+        }
+        if (m.compare(i, fermant.size(), fermant) == 0) {
+            EXPECT_TRUE(precede(i, insecable)) << "line " << ligneDe(m, i) << ": no no-break space before »";
+        }
+    }
+    EXPECT_EQ(original.find("coeur"), std::string::npos) << "cœur";
+}
+
+// The help box sends the user to a file by its name; that name is this
+// guide's, which is installed under that name.
+TEST(Manuel, IsTheFileThatTheHelpBoxNames)
+{
+    const std::regex nomme(R"(.*le fichier (\S+) \.)");
+    std::string nom;
+    for (const std::string& l : lignesDe(corpsAide(), '\r')) {
+        std::smatch m;
+        if (std::regex_match(l, m, nomme))
+            nom = m[1];
+    }
+    EXPECT_EQ(nom, nomManuel);
+    EXPECT_TRUE(std::filesystem::is_regular_file(source / nom)) << nom;
+    const std::string regles = litFichier(source / "packaging" / "CMakeLists.txt");
+    EXPECT_NE(regles.find("${CMAKE_SOURCE_DIR}/" + nom), std::string::npos) << "installed";
+}
+
+} // namespace
