@@ -1,14 +1,19 @@
-// `plivarel --mot-de-passe` replaces the hash in the setting file beside the
-// program, and nothing else; a mismatch or an empty answer changes nothing.
+// The program's command line: what each option prints and its exit status,
+// the manual pages that name every option, and `plivarel --mot-de-passe`,
+// which replaces the hash in the setting file beside the program and nothing
+// else; a mismatch or an empty answer changes nothing.
 
+#include "app/ligne_commande.h"
 #include "models/motdepasse.h"
 #include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -85,6 +90,99 @@ TEST_F(Commande, AnyOtherArgumentIsAUsageError)
         EXPECT_NE(sortie.find("--mot-de-passe"), std::string::npos);
     }
     EXPECT_TRUE(accepte("Grûnel"));
+}
+
+// What a run printed on one of its streams.
+enum class Texte {
+    rien,         // nothing at all
+    usage,        // exactly the usage text
+    version,      // exactly "plivarel" and the project's version
+    erreurUsage,  // "plivarel : ", what is wrong, then the usage
+};
+
+struct CasOption {
+    const char* nom;
+    std::vector<std::string> arguments;
+    int statut;  // enCours: the window is open and the program still runs
+    Texte sortie;
+    Texte erreur;
+    const char* motif = "";  // in the error message, for erreurUsage
+};
+
+constexpr int enCours = 124; // the status of timeout(1) when it had to stop it
+
+void PrintTo(const CasOption& c, std::ostream* os) { *os << c.nom; }
+
+class Options : public ::testing::TestWithParam<CasOption> {};
+
+// GNU's conventions: --help and --version answer on standard output with
+// status 0, before anything else and with no display; a misuse says what is
+// wrong and gives the usage on standard error, status 2; with no option the
+// window opens and stays.
+TEST_P(Options, EachOptionAnswersOnItsStreamWithItsStatus)
+{
+    const CasOption& cas = GetParam();
+    DossierTemporaire dossier;
+    // No display: the answers need none, and Qt would abort the others
+    // without one. The window is given Qt's offscreen platform.
+    std::string commande = "cd '" + dossier.chemin().string()
+                           + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=.";
+    if (cas.statut == enCours)
+        commande += " QT_QPA_PLATFORM=offscreen timeout 1";
+    else
+        commande += " timeout 20";
+    commande += " '" PLIVAREL_PROGRAMME "'";
+    for (const std::string& a : cas.arguments)
+        commande += " '" + a + "'";
+    commande += " < /dev/null > sortie 2> erreur";
+    const int statut = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(statut)) << commande;
+    EXPECT_EQ(WEXITSTATUS(statut), cas.statut);
+
+    const std::string version = std::string("plivarel ") + PLIVAREL_VERSION_PROJET + "\n";
+    const auto verifie = [&](Texte attendu, const std::string& lu) {
+        switch (attendu) {
+        case Texte::rien: EXPECT_EQ(lu, ""); break;
+        case Texte::usage: EXPECT_EQ(lu, usage()); break;
+        case Texte::version: EXPECT_EQ(lu, version); break;
+        case Texte::erreurUsage:
+            EXPECT_EQ(lu.rfind("plivarel : ", 0), 0u) << lu;
+            EXPECT_NE(lu.find(cas.motif), std::string::npos) << lu;
+            EXPECT_NE(lu.find(usage()), std::string::npos) << lu;
+            break;
+        }
+    };
+    verifie(cas.sortie, litFichier(dossier.chemin() / "sortie"));
+    // Offscreen Qt may add warnings of its own when the window opens.
+    if (cas.statut != enCours)
+        verifie(cas.erreur, litFichier(dossier.chemin() / "erreur"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LigneDeCommande, Options,
+    ::testing::Values(
+        CasOption{"Aide", {"--help"}, 0, Texte::usage, Texte::rien},
+        CasOption{"Version", {"--version"}, 0, Texte::version, Texte::rien},
+        CasOption{"AideAvantUneOptionInconnue", {"--inconnue", "--help"}, 0, Texte::usage, Texte::rien},
+        CasOption{"SansOptionLaFenetre", {}, enCours, Texte::rien, Texte::rien},
+        CasOption{"OptionInconnue", {"--inconnue"}, 2, Texte::rien, Texte::erreurUsage,
+                  "option inconnue : --inconnue"}),
+    [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
+
+// Every option of the program is in each manual page of plivarel, written
+// with the hyphen-minus escape that man pages need ("\-\-help").
+TEST(PagesDeManuel, NameEveryOptionOfTheProgram)
+{
+    for (const char* page : {"plivarel.1", "plivarel.fr.1"}) {
+        const std::string texte = litFichier(std::string(PLIVAREL_SOURCE_DIR "/packaging/man/") + page);
+        ASSERT_FALSE(texte.empty()) << page;
+        for (const OptionProgramme& o : optionsProgramme) {
+            std::string echappe;
+            for (char c : o.nom)
+                echappe += c == '-' ? std::string("\\-") : std::string(1, c);
+            EXPECT_NE(texte.find(".B " + echappe), std::string::npos) << page << " : " << o.nom;
+        }
+    }
 }
 
 } // namespace
