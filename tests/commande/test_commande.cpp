@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/wait.h>
@@ -169,19 +172,52 @@ INSTANTIATE_TEST_SUITE_P(
                   "option inconnue : --inconnue"}),
     [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
 
-// Every option of the program is in each manual page of plivarel, written
-// with the hyphen-minus escape that man pages need ("\-\-help").
+// Whether a man page's source names the option nom, written with the
+// hyphen-minus escape that man pages need ("\\-\\-help"), as a whole word:
+// "--fiches" is not found in "--fichesX".
+bool nomme(const std::string& page, std::string_view nom)
+{
+    std::string echappe;
+    for (char c : nom)
+        echappe += c == '-' ? std::string("\\-") : std::string(1, c);
+    const auto partieDuNom = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\\'; };
+    for (std::size_t i = page.find(echappe); i != std::string::npos; i = page.find(echappe, i + 1)) {
+        const std::size_t fin = i + echappe.size();
+        if ((i == 0 || (!partieDuNom(page[i - 1]) && page[i - 1] != '-'))
+            && (fin == page.size() || !partieDuNom(page[fin])))
+            return true;
+    }
+    return false;
+}
+
+// The tags of the entries of a man page's OPTIONS section: the line after
+// each ".TP" there.
+std::string etiquettesDesOptions(const std::string& page)
+{
+    std::istringstream lignes(page);
+    std::string ligne, etiquettes;
+    bool options = false, etiquette = false;
+    while (std::getline(lignes, ligne)) {
+        if (ligne.rfind(".SH", 0) == 0)
+            options = ligne == ".SH OPTIONS";
+        else if (options && etiquette)
+            etiquettes += ligne + '\n';
+        etiquette = options && ligne == ".TP";
+    }
+    return etiquettes;
+}
+
+// Every option of the program has its entry among the options of each
+// manual page of plivarel.
 TEST(PagesDeManuel, NameEveryOptionOfTheProgram)
 {
     for (const char* page : {"plivarel.1", "plivarel.fr.1"}) {
         const std::string texte = litFichier(std::string(PLIVAREL_SOURCE_DIR "/packaging/man/") + page);
-        ASSERT_FALSE(texte.empty()) << page;
-        for (const OptionProgramme& o : optionsProgramme) {
-            std::string echappe;
-            for (char c : o.nom)
-                echappe += c == '-' ? std::string("\\-") : std::string(1, c);
-            EXPECT_NE(texte.find(".B " + echappe), std::string::npos) << page << " : " << o.nom;
-        }
+        const std::string etiquettes = etiquettesDesOptions(texte);
+        ASSERT_FALSE(etiquettes.empty()) << page;
+        EXPECT_FALSE(nomme(etiquettes, "--mot-de-pass")) << "a part of a name is not the option";
+        for (const OptionProgramme& o : optionsProgramme)
+            EXPECT_TRUE(nomme(etiquettes, o.nom)) << page << " : " << o.nom;
     }
 }
 
