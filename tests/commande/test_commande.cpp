@@ -85,16 +85,6 @@ TEST_F(Commande, AMismatchOrAnEmptyAnswerChangesNothing)
     EXPECT_TRUE(accepte("Grûnel"));
 }
 
-TEST_F(Commande, AnyOtherArgumentIsAUsageError)
-{
-    for (const char* arguments : {"--aide", "--mot-de-passe en-trop", "modeles.txt"}) {
-        std::string sortie;
-        EXPECT_EQ(lance(arguments, "", sortie), 2) << arguments;
-        EXPECT_NE(sortie.find("--mot-de-passe"), std::string::npos);
-    }
-    EXPECT_TRUE(accepte("Grûnel"));
-}
-
 // What a run printed on one of its streams.
 enum class Texte {
     rien,         // nothing at all
@@ -169,7 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasOption{"AideAvantUneOptionInconnue", {"--inconnue", "--help"}, 0, Texte::usage, Texte::rien},
         CasOption{"SansOptionLaFenetre", {}, enCours, Texte::rien, Texte::rien},
         CasOption{"OptionInconnue", {"--inconnue"}, 2, Texte::rien, Texte::erreurUsage,
-                  "option inconnue : --inconnue"}),
+                  "option inconnue : --inconnue"},
+        // Not GNU's spelling of the help, which the program does not guess.
+        CasOption{"AideEnFrancais", {"--aide"}, 2, Texte::rien, Texte::erreurUsage, "option inconnue : --aide"},
+        // With a standard input that is empty, a password change that ran
+        // anyway would end with status 1, not 2.
+        CasOption{"MotDePasseAvecUnArgument", {"--mot-de-passe", "en-trop"}, 2, Texte::rien, Texte::erreurUsage,
+                  "--mot-de-passe ne prend pas d'argument : en-trop"},
+        CasOption{"ArgumentSansOption", {"modeles.txt"}, 2, Texte::rien, Texte::erreurUsage,
+                  "argument inattendu : modeles.txt"}),
     [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
 
 // Whether a man page's source names the option nom, written with the
