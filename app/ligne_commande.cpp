@@ -31,6 +31,27 @@ Commande analyse(const std::vector<std::string>& arguments)
         c.action = Action::motDePasse;
         return c;
     }
+    if (premier == "--tableau") {
+        if (arguments.size() > 1) {
+            c.erreur = "--tableau ne prend pas d'argument : " + arguments[1];
+            return c;
+        }
+        c.tableau = true;
+        return c;
+    }
+    if (premier == "--message") {
+        if (arguments.size() < 2) {
+            c.erreur = "--message demande un texte";
+            return c;
+        }
+        if (arguments.size() > 2) {
+            c.erreur = "argument inattendu : " + arguments[2];
+            return c;
+        }
+        c.action = Action::message;
+        c.message = arguments[1];
+        return c;
+    }
     if (premier.rfind("-", 0) == 0)
         c.erreur = "option inconnue : " + premier;
     else
@@ -57,7 +78,7 @@ std::string usage()
     }
     s += "\nLes options de Qt (-style, -platform, -display, -reverse...) sont acceptées.\n"
          "Statut de sortie : 0 si tout va bien, 1 si le mot de passe n'a pas été changé,\n"
-         "2 en cas de mauvaise utilisation.\n";
+         "2 en cas de mauvaise utilisation ou sans écran.\n";
     return s;
 }
 

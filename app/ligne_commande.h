@@ -21,6 +21,7 @@ enum class Action {
     motDePasse,  // a new management password, asked on the terminal
     aide,        // the usage on standard output, status 0
     version,     // the name and the version, status 0
+    message,     // a message box with Commande::message, for the launcher
 };
 
 struct OptionProgramme {
@@ -30,14 +31,21 @@ struct OptionProgramme {
 };
 
 // Every option of the program, in the order of the usage text.
-inline constexpr std::array<OptionProgramme, 3> optionsProgramme{{
+inline constexpr std::array<OptionProgramme, 5> optionsProgramme{{
+    {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)"},
     {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles"},
+    {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête"},
     {"--help", "", "affiche cette aide et s'arrête"},
     {"--version", "", "affiche le nom et la version du programme et s'arrête"},
 }};
 
 struct Commande {
     Action action = Action::fenetre;
+    // --tableau: the window scaled as a whole to fill its screen
+    // (app/tableau.h).
+    bool tableau = false;
+    // The text of --message.
+    std::string message;
     // A misuse, in French, naming what is wrong; empty when the arguments
     // are right. A misuse exits with status 2 and the usage on standard
     // error.

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace plivarel {
 
 namespace {
@@ -155,6 +157,20 @@ void centreSurEcran(QWidget& fenetre)
     QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());
     cadre.moveCenter(ecran->availableGeometry().center());
     fenetre.move(cadre.topLeft());
+}
+
+void placeTableau(QWidget& fenetre, const EcranTableau& ecran)
+{
+    fenetre.winId();
+    const double facteur = fenetre.devicePixelRatioF();
+    auto coin = coinTableau({fenetre.width(), fenetre.height()}, facteur, ecran);
+    if (!coin)
+        coin = coinTableau({fenetre.width(), std::min(fenetre.height(), tailleFenetrePrevue().hauteur)},
+                           facteur, ecran);
+    if (coin)
+        fenetre.move(coin->x, coin->y);
+    else
+        centreSurEcran(fenetre);
 }
 
 } // namespace plivarel

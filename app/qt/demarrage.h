@@ -5,6 +5,7 @@
 // placed at the centre of its screen by itself.
 
 #include "app/disposition.h"
+#include "app/tableau.h"
 
 #include <QFont>
 #include <QIcon>
@@ -28,5 +29,13 @@ QFont policePixels(const Police& police);
 // knows it before the window is mapped, at the centre of the available
 // area of its screen. No window manager may be there to do it.
 void centreSurEcran(QWidget& fenetre);
+
+// Places a top-level widget scaled for the whiteboard (app/tableau.h): in
+// the middle of the available area that ecran describes, its frame wholly
+// inside. Qt knows no frame before the window is mapped, so it places the
+// client window itself, at the logical coordinates given. A window taller
+// than the one the factor was computed for keeps its frame's top there and
+// passes the bottom.
+void placeTableau(QWidget& fenetre, const EcranTableau& ecran);
 
 } // namespace plivarel

@@ -202,11 +202,14 @@ void FenetreForm1::clicCellule(NumGrille g, int i)
     lance([this, g, i] { form_.clicCellule(g, i); });
 }
 
-void FenetreForm1::demarre()
+void FenetreForm1::demarre(const EcranTableau* tableau)
 {
     form_.Form_Load();
     synchronise();
-    centreSurEcran(*this);
+    if (tableau)
+        placeTableau(*this, *tableau);
+    else
+        centreSurEcran(*this);
     show();
 }
 
