@@ -56,9 +56,10 @@ installe=1
 apt-get install "${attente[@]}" --reinstall -y -qq "$deb" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; echec "apt-get install a échoué"; }
 [ -x /usr/bin/plivarel ] || echec "/usr/bin/plivarel absent après l'installation"
 
-# Started as the desktop menu starts it: the Exec line (a bare command, split
-# as the menu splits it), a fresh home.
-commande=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.plivarel.Plivarel.desktop)
+# Started as the desktop menu starts it: the entry's own Exec line (the first;
+# those of its actions follow), a bare command split as the menu splits it,
+# a fresh home.
+commande=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.plivarel.Plivarel.desktop | head -n 1)
 maison="$tmp/maison"
 mkdir -p "$maison" "$tmp/run"
 chmod 700 "$tmp/run"
