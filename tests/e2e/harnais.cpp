@@ -135,7 +135,30 @@ bool execute(const std::vector<std::string>& arguments, const std::string& displ
     return s && *s == 0;
 }
 
-ServeurX::ServeurX(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur)
+namespace {
+
+// A property of 32-bit items, as longs (Xlib's way).
+std::vector<unsigned long> propriete(Display* d, Window w, const char* nom, Atom type, long longueur)
+{
+    std::vector<unsigned long> v;
+    Atom recu;
+    int format;
+    unsigned long nb, reste;
+    unsigned char* valeur = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, nom, False), 0, longueur, False, type, &recu, &format, &nb,
+                           &reste, &valeur) == Success &&
+        valeur && format == 32) {
+        const auto* p = reinterpret_cast<unsigned long*>(valeur);
+        v.assign(p, p + nb);
+    }
+    if (valeur)
+        XFree(valeur);
+    return v;
+}
+
+} // namespace
+
+ServeurX::ServeurX(int largeur, int hauteur, bool gestionnaire) : largeur_(largeur), hauteur_(hauteur)
 {
     int tube[2];
     if (::pipe(tube) != 0)
@@ -196,12 +219,35 @@ ServeurX::ServeurX(int largeur, int hauteur) : largeur_(largeur), hauteur_(haute
     if (table)
         XFree(table);
     XSync(d_, False);
+
+    if (!gestionnaire)
+        return;
+    // openbox keeps its settings and cache in a home of its own; it is ready
+    // once its check window is named on the root.
+    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-openbox-XXXXXX").string();
+    if (!::mkdtemp(gabarit.data()))
+        throw std::runtime_error("mkdtemp");
+    maisonGestionnaire_ = gabarit;
+    gestionnaire_ = std::make_unique<Processus>(Processus::Options{
+        {"openbox"}, {{"DISPLAY", display_}, {"HOME", gabarit}}, {}, maisonGestionnaire_ / "journal", -1});
+    const bool pret = attends([&] {
+        const bool la = propriete(d_, DefaultRootWindow(d_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).size() == 1 &&
+                        propriete(d_, DefaultRootWindow(d_), "_NET_WORKAREA", XA_CARDINAL, 4).size() == 4;
+        return la || gestionnaire_->fini().has_value();
+    }, 10000ms);
+    if (!pret || gestionnaire_->fini())
+        throw std::runtime_error("openbox n'a pas démarré");
 }
 
 ServeurX::~ServeurX()
 {
     if (d_)
         XCloseDisplay(d_);
+    gestionnaire_.reset();
+    if (!maisonGestionnaire_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(maisonGestionnaire_, ec);
+    }
 }
 
 Capture::Capture(Display* d, int x, int y, int largeur, int hauteur) : x0_(x), y0_(y)
@@ -229,34 +275,81 @@ Rgb Capture::pixel(int x, int y) const
 std::vector<Window> fenetresDe(Display* d, pid_t pid)
 {
     std::vector<Window> trouvees;
-    const Atom atomePid = XInternAtom(d, "_NET_WM_PID", False);
-    Window racine, parent;
-    Window* enfants = nullptr;
-    unsigned n = 0;
     XSync(d, False);
-    if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
-        return trouvees;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, enfants[i], &a) || a.map_state != IsViewable ||
-            a.override_redirect)
-            continue;
-        Atom type;
-        int format;
-        unsigned long nb, reste;
-        unsigned char* valeur = nullptr;
-        if (XGetWindowProperty(d, enfants[i], atomePid, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &nb, &reste, &valeur) == Success &&
-            valeur && nb == 1 && format == 32) {
-            if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(valeur)) == pid)
-                trouvees.push_back(enfants[i]);
-        }
-        if (valeur)
-            XFree(valeur);
+    // Under a window manager the clients lie inside its frames; it lists
+    // them, oldest first.
+    std::vector<Window> candidates;
+    for (unsigned long w : propriete(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW, 1024))
+        candidates.push_back(w);
+    if (candidates.empty()) {
+        Window racine, parent;
+        Window* enfants = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
+            return trouvees;
+        candidates.assign(enfants, enfants + n);
+        if (enfants)
+            XFree(enfants);
     }
-    if (enfants)
-        XFree(enfants);
+    for (Window w : candidates) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable || a.override_redirect)
+            continue;
+        const auto p = propriete(d, w, "_NET_WM_PID", XA_CARDINAL, 1);
+        if (p.size() == 1 && static_cast<pid_t>(p[0]) == pid)
+            trouvees.push_back(w);
+    }
     return trouvees;
+}
+
+std::optional<std::array<int, 4>> cadreGestionnaire(Display* d, Window w)
+{
+    const auto v = propriete(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (v.size() != 4)
+        return std::nullopt;
+    return std::array<int, 4>{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                              static_cast<int>(v[3])};
+}
+
+PanneauBas::PanneauBas(Display* d, int hauteur) : d_(d)
+{
+    const int largeur = DisplayWidth(d, DefaultScreen(d));
+    const int ecran = DisplayHeight(d, DefaultScreen(d));
+    w_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, ecran - hauteur, static_cast<unsigned>(largeur),
+                             static_cast<unsigned>(hauteur), 0, 0, 0x404040);
+    const Atom type = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dock = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(d, w_, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each strip.
+    const long strut[12] = {0, 0, 0, hauteur, 0, 0, 0, 0, 0, 0, 0, largeur - 1};
+    XChangeProperty(d, w_, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(d, w_, XInternAtom(d, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    // Where it asks to be: a window manager places other windows itself.
+    XSizeHints place{};
+    place.flags = USPosition | USSize;
+    place.x = 0;
+    place.y = ecran - hauteur;
+    place.width = largeur;
+    place.height = hauteur;
+    XSetWMNormalHints(d, w_, &place);
+    XMapWindow(d, w_);
+    XSync(d, False);
+}
+
+PanneauBas::~PanneauBas()
+{
+    XDestroyWindow(d_, w_);
+    XSync(d_, False);
+}
+
+std::optional<Rect> zoneDeTravail(Display* d)
+{
+    const auto v = propriete(d, DefaultRootWindow(d), "_NET_WORKAREA", XA_CARDINAL, 4);
+    if (v.size() != 4)
+        return std::nullopt;
+    return Rect{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
 Rect geometrie(Display* d, Window w)

@@ -14,6 +14,7 @@
 struct _XDisplay;
 struct _XImage;
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -67,10 +68,12 @@ bool execute(const std::vector<std::string>& arguments, const std::string& displ
              Duree delai = 5000ms);
 
 // A private Xvfb, on the display number that it picks itself (-displayfd),
-// so that tests run in parallel never meet.
+// so that tests run in parallel never meet; with a window manager (openbox)
+// when asked, ready (its check window and work area set) before the
+// constructor returns.
 class ServeurX {
 public:
-    ServeurX(int largeur = 1280, int hauteur = 1024);
+    ServeurX(int largeur = 1280, int hauteur = 1024, bool gestionnaire = false);
     ~ServeurX();
     const std::string& display() const { return display_; }
     Display* connexion() const { return d_; }
@@ -79,6 +82,8 @@ public:
 
 private:
     std::unique_ptr<Processus> xvfb_;
+    std::filesystem::path maisonGestionnaire_;
+    std::unique_ptr<Processus> gestionnaire_;
     std::string display_;
     Display* d_ = nullptr;
     int largeur_, hauteur_;
@@ -104,10 +109,34 @@ struct Rect {
     int x, y, w, h;
 };
 
-// The viewable top-level windows of a process (_NET_WM_PID), lowest first,
-// popups (override-redirect) left out.
+// The viewable top-level windows of a process (_NET_WM_PID), popups
+// (override-redirect) left out: lowest first, or under a window manager the
+// client windows inside its frames, oldest first (_NET_CLIENT_LIST).
 std::vector<Window> fenetresDe(Display* d, pid_t pid);
 Rect geometrie(Display* d, Window w);  // absolute place of w's inside
+
+// The frame that the window manager drew around client window w, in device
+// pixels (_NET_FRAME_EXTENTS: left, right, top, bottom); nothing without one.
+std::optional<std::array<int, 4>> cadreGestionnaire(Display* d, Window w);
+
+// A desktop panel along the bottom of the screen, hauteur pixels high: a
+// dock window that reserves its strip (_NET_WM_STRUT_PARTIAL), which a window
+// manager takes out of the work area. Gone with the object.
+class PanneauBas {
+public:
+    PanneauBas(Display* d, int hauteur);
+    ~PanneauBas();
+    PanneauBas(const PanneauBas&) = delete;
+    PanneauBas& operator=(const PanneauBas&) = delete;
+
+private:
+    Display* d_;
+    Window w_ = 0;
+};
+
+// The work area of the first desktop as the window manager sets it
+// (_NET_WORKAREA); nothing without one.
+std::optional<Rect> zoneDeTravail(Display* d);
 
 // The mouse and keyboard of the server, through XTest.
 void clique(Display* d, int x, int y, int bouton = 1);

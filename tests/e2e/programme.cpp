@@ -2,6 +2,7 @@
 
 #include "tests/support/outils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -36,7 +37,8 @@ std::string texte(Rgb c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle)
+Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle,
+                   const std::vector<std::string>& arguments)
     : x_(x), echelle_(echelle)
 {
     std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
@@ -51,8 +53,10 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
     facteur << echelle;
     ::chmod(runtime.c_str(), 0700);
 
+    std::vector<std::string> commande{executable};
+    commande.insert(commande.end(), arguments.begin(), arguments.end());
     programme_ = std::make_unique<Processus>(Processus::Options{
-        {executable},
+        commande,
         {{"DISPLAY", x.display()},
          {"QT_QPA_PLATFORM", "xcb"},
          {"QT_SCALE_FACTOR", facteur.str()},
@@ -71,6 +75,14 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
             return fenetre_ != 0 || programme_->fini();
         }, 10000ms) || !fenetre_)
         throw std::runtime_error("aucune fenêtre n'est apparue ; journal :\n" + journal());
+    // Written before Qt starts, so before the window shows.
+    if (std::find(arguments.begin(), arguments.end(), "--tableau") != arguments.end()) {
+        const std::string j = journal();
+        const std::size_t k = j.find("facteur ");
+        if (k == std::string::npos)
+            throw std::runtime_error("--tableau n'a pas dit son facteur ; journal :\n" + j);
+        echelle_ = std::stod(j.substr(k + 8));
+    }
 
     // The client area begins below the menu bar, inside the same X window:
     // it is the first run of black rows at the window's left edge (the
