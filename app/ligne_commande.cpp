@@ -70,9 +70,14 @@ std::string usage()
         largeur = l > largeur ? l : largeur;
     }
     for (const OptionProgramme& o : optionsProgramme) {
-        std::string tete = "  " + std::string(o.nom);
-        if (!o.valeur.empty())
-            tete += " " + std::string(o.valeur);
+        // Appended piece by piece: GCC 12 at -O3 takes "  " + std::string
+        // for an overlapping copy (-Wrestrict) and stops a Release build.
+        std::string tete = "  ";
+        tete += o.nom;
+        if (!o.valeur.empty()) {
+            tete += ' ';
+            tete += o.valeur;
+        }
         tete.resize(largeur + 2, ' ');
         s += tete + "  " + std::string(o.aide) + "\n";
     }

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
-#   bench/lance.sh [tout|demarrage|coeur|vue]     (default: tout)
+#   bench/lance.sh [tout|demarrage|tableau|coeur|vue]     (default: tout)
 # PAIRES (default 30) sets the number of A B pairs of the start-up runs;
 # BANC_BUILD (default /tmp/build-bench) the build folder.
 set -euo pipefail
@@ -12,7 +12,7 @@ quoi="${1:-tout}"
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_un_mot \
-  demarrage_textes demarrage_plivarel >/dev/null
+  demarrage_textes demarrage_plivarel demarrage_tableau >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -52,6 +52,32 @@ compare() {
   echo
 }
 
+# The whiteboard window against the window at scale 1, on an X server with a
+# window manager (openbox, which --tableau asks for its frame), at two screen
+# sizes. Each size gets its own server.
+tableau() {
+  cd "$travail"
+  local taille ecran=:93
+  for taille in 1280x1024 1920x1080; do
+    echo "== Start-up, Xvfb $taille with openbox: A = Plivarel at scale 1, B = Plivarel --tableau"
+    Xvfb "$ecran" -screen 0 "${taille}x24" -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    local k
+    for k in $(seq 50); do DISPLAY="$ecran" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    mkdir -p "$travail/openbox"
+    DISPLAY="$ecran" HOME="$travail/openbox" openbox >/dev/null 2>&1 &
+    local wm=$!
+    for k in $(seq 50); do DISPLAY="$ecran" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+    DISPLAY="$ecran" QT_QPA_PLATFORM=xcb "$banc/mesure" "$paires" "$banc/demarrage_plivarel" "$banc/demarrage_tableau" \
+      2> >(grep -v 'tableau interactif, facteur' >&2) || true
+    DISPLAY="$ecran" "$banc/demarrage_tableau" 2>&1 | grep 'facteur' || true
+    kill "$wm" "$xvfb"
+    wait "$wm" "$xvfb" 2>/dev/null || true
+    echo
+  done
+  cd - >/dev/null
+}
+
 coeur() {
   echo "== Handlers of the core"
   "$banc/banc_coeur" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -66,9 +92,10 @@ vue() {
 }
 
 case "$quoi" in
-  tout) demarrage; coeur; vue ;;
+  tout) demarrage; tableau; coeur; vue ;;
   demarrage) demarrage ;;
+  tableau) tableau ;;
   coeur) coeur ;;
   vue) vue ;;
-  *) echo "usage: $0 [tout|demarrage|coeur|vue]" >&2; exit 2 ;;
+  *) echo "usage: $0 [tout|demarrage|tableau|coeur|vue]" >&2; exit 2 ;;
 esac

@@ -13,7 +13,7 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$racine/build-fuzz"
 secondes="${PLIVAREL_FUZZ_SECONDES:-60}"
 
-CC=clang CXX=clang++ cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=OFF -DPLIVAREL_VIEW=OFF \
+CC=clang-14 CXX=clang++-14 cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=OFF -DPLIVAREL_VIEW=OFF \
   -DPLIVAREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target fuzz_modeles
 
