@@ -34,10 +34,12 @@ mkdir -p "$maison"
 classe="$tmp/serveur/CE1 \$(touch pris) l'école; *"
 
 # Runs the launcher as from the desktop menu, with arguments; the class folder
-# comes from PLIVAREL_DOSSIER when dossier_classe is set.
+# comes from PLIVAREL_DOSSIER when dossier_classe is set. With eleve set, it
+# runs as the unprivileged user nobody, for whom a folder can be read-only.
 lance() {
     rm -f -- "$appel" "$message"
-    (cd / && env -u XDG_CONFIG_HOME -u PLIVAREL_DOSSIER HOME="$maison" \
+    (cd / && ${eleve+setpriv --reuid=65534 --regid=65534 --clear-groups} \
+        env -u XDG_CONFIG_HOME -u PLIVAREL_DOSSIER HOME="$maison" \
         ${dossier_classe+"PLIVAREL_DOSSIER=$dossier_classe"} "$prefixe/bin/plivarel-lanceur" "$@")
     [ -f "$appel" ] || echec "le programme n'a pas été démarré"
     [ ! -e /pris ] && [ ! -e "$tmp/pris" ] || echec "un nom de dossier a été exécuté"
@@ -105,6 +107,29 @@ classe_garde_ses_modeles)
         cmp -s -- "$tmp/avant" "$classe/modeles.txt" || echec "le lanceur a écrasé les modèles de la classe"
         sans_message
     done
+    ;;
+classe_en_lecture_seule)
+    # The pupils' share, which they may read but not write: the program
+    # starts there as usual, with no message, and the launcher writes
+    # nothing into it, neither when it holds no model file nor over one.
+    command -v setpriv >/dev/null || saute "setpriv manque"
+    [ "$(id -u)" -eq 0 ] || saute "il faut root pour démarrer en tant que nobody"
+    chmod 1777 "$tmp" # where the stand-in records its start, as nobody
+    chown 65534:65534 "$maison"
+    mkdir -p -- "$classe"
+    chmod 755 "$tmp/serveur" "$classe"
+    eleve=1 dossier_classe=$classe lance
+    demarre_dans "$classe"
+    [ ! -e "$classe/modeles.txt" ] || echec "le lanceur a écrit dans le dossier en lecture seule"
+    sans_message
+    printf '%s\n' 111111111000000000111111111000000000111111111 > "$classe/modeles.txt"
+    cp -- "$classe/modeles.txt" "$tmp/avant"
+    eleve=1 dossier_classe=$classe lance
+    demarre_dans "$classe"
+    cmp -s -- "$tmp/avant" "$classe/modeles.txt" || echec "les modèles du dossier en lecture seule ont changé"
+    sans_message
+    [ "$(ls -A -- "$classe")" = modeles.txt ] || echec "fichiers laissés dans le dossier : $(ls -A -- "$classe")"
+    [ ! -e "$maison/Documents" ] || echec "dossier des documents créé malgré le dossier de la classe"
     ;;
 classe_du_reglage)
     # The first line of the setting file, ended by CR LF as a Windows editor
