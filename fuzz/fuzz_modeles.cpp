@@ -7,9 +7,7 @@
 // there and writes "modeles.txt" in it, so that parallel workers (-fork,
 // -jobs) never share the file.
 
-#include "app/form1.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -81,9 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     const std::vector<std::string> attendus = lignes(contenu);
 
-    test::BureauTest bureau;
-    Form1 f(bureau, MotDePasse("motdepasse-absent"));
-    f.Form_Load();
+    test::Fenetre w("motdepasse-absent");
+    Form1& f = w.f;
     const int charges = attendus.size() > static_cast<std::size_t>(nbSlots) ? nbSlots : static_cast<int>(attendus.size());
     exige(f.liste.nbModeles == charges, "a load reads the file's non-empty lines, at most 1001");
     exige(f.liste.fichierTropLong == (attendus.size() > static_cast<std::size_t>(nbSlots)),

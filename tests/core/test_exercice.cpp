@@ -3,11 +3,10 @@
 
 #include "board/geometrie.h"
 #include "tests/support/banc.h"
-#include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <iterator>
 #include <set>
 
 using namespace plivarel;
@@ -18,28 +17,6 @@ namespace {
 const std::string toutBlanc(nbCellules, '0');
 const std::string toutNoir(nbCellules, '1');
 const std::string texteLibre = std::string("Modèle libre à construire ici:") + std::string(21, ' ') + "V";
-
-// '>' next, '<' previous, 'H' random model, 'L' free mode, 'V' check,
-// 'C' correct, 'a' answer one cell on each board.
-void joue(Banc& b, const std::string& evenements)
-{
-    Form1& f = b.f;
-    for (char e : evenements) {
-        switch (e) {
-        case '>': f.suivant_Click(); break;
-        case '<': f.precedant_Click(); break;
-        case 'H': f.modele_Click(); break;
-        case 'L': f.libre_Click(); break;
-        case 'V': f.Corrige_Click(); break;
-        case 'C': f.corriger_Click(); break;
-        case 'a':
-            f.clicCellule(NumGrille::Text2, 0);
-            f.clicCellule(NumGrille::Text4, 44);
-            break;
-        default: FAIL() << "unknown event " << e;
-        }
-    }
-}
 
 // Model k of a test list: one black cell, at k.
 std::vector<std::string> liste(int n)
@@ -113,24 +90,24 @@ TEST(Peinture, ClickOnAClosedCellOrOutsideTheGridChangesNothing)
 {
     struct Cas {
         const char* quand;
-        std::string evenements;
+        std::string pas; // the steps that close the cell
         NumGrille grille;
         int indice;
     };
     const Cas cas[] = {
         {"model grid 2 after start-up", "", NumGrille::Text3, 0},
-        {"model grid 2 in free mode", "L", NumGrille::Text3, 44},
+        {"model grid 2 in free mode", "Libre", NumGrille::Text3, 44},
         {"model grid 1 while a model is shown", ">", NumGrille::Text1, 8},
-        {"answer grid 1 after a check", ">V", NumGrille::Text2, 0},
-        {"answer grid 2 after a check", "V", NumGrille::Text4, 44},
-        {"model grid 1 after corriger", ">aVC", NumGrille::Text1, 0},
+        {"answer grid 1 after a check", "> Vérifie", NumGrille::Text2, 0},
+        {"answer grid 2 after a check", "Vérifie", NumGrille::Text4, 44},
+        {"model grid 1 after corriger", "> 2:0 4:44 Vérifie Corriger", NumGrille::Text1, 0},
         {"index below the grid", "", NumGrille::Text1, -1},
         {"index past the grid", "", NumGrille::Text2, 45},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quand);
         Banc b(liste(3));
-        joue(b, c.evenements);
+        b.joue(c.pas);
         const EtatForm1 avant = b.etat();
         b.f.clicCellule(c.grille, c.indice);
         EXPECT_TRUE(b.etat() == avant);
@@ -237,8 +214,8 @@ TEST(AfficheModele, LineFourShowsAlongBothAxes)
 struct CasPas {
     const char* nom;
     int nbModeles;
-    int depart; // numModele set before the events; -1 keeps start-up's 1
-    const char* evenements;
+    int depart; // numModele set before the steps; -1 keeps start-up's 1
+    const char* pas;
     int numModele;
     const char* commente; // nullptr: the free-mode text
 };
@@ -253,7 +230,7 @@ TEST_P(Pas, StepsWalkTheLoadedListAndShowTheCurrentModel)
     Banc b(liste(c.nbModeles));
     if (c.depart >= 0)
         b.f.numModele = c.depart;
-    joue(b, c.evenements);
+    b.joue(c.pas);
 
     EXPECT_EQ(b.f.numModele, c.numModele);
     EXPECT_EQ(b.f.liste.nbModeles, c.nbModeles);
@@ -273,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
     Listes, Pas,
     ::testing::Values(
         CasPas{"videSuivant", 0, -1, ">", 0, "Modèle n°  1/ 0"},
-        CasPas{"videHasard", 0, -1, "H", 0, "Modèle n°  1/ 0"},
+        CasPas{"videHasard", 0, -1, "Hasard", 0, "Modèle n°  1/ 0"},
         CasPas{"videPrecedentResteSurLePremier", 0, -1, "<", 0, "Modèle n°  1/ 0"},
-        CasPas{"videMelange", 0, -1, "<<>H<>", 0, "Modèle n°  1/ 0"},
+        CasPas{"videMelange", 0, -1, "<<> Hasard <>", 0, "Modèle n°  1/ 0"},
         CasPas{"unSuivant", 1, -1, ">>>", 0, "Modèle n°  1/ 1"},
         CasPas{"unPrecedent", 1, -1, "<<<", 0, "Modèle n°  1/ 1"},
         CasPas{"deuxPremierSuivant", 2, -1, ">", 0, "Modèle n°  1/ 2"},
@@ -290,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasPas{"suivantApresLaFin", 3, 5, ">", 0, "Modèle n°  1/ 3"},
         CasPas{"precedentApresLaFin", 3, 5, "<", 4, "Modèle n°  5/ 3"},
         CasPas{"precedentALaFin", 3, 3, "<", 2, "Modèle n°  3/ 3"},
-        CasPas{"libreGardeLeNumero", 5, -1, ">L", 2, nullptr},
-        CasPas{"suivantApresLibre", 5, -1, ">L>", 3, "Modèle n°  4/ 5"},
-        CasPas{"precedentApresLibre", 5, -1, ">>L<", 2, "Modèle n°  3/ 5"},
-        CasPas{"libreDesLeDemarrage", 5, -1, "L", 1, nullptr},
-        CasPas{"apresUneCorrection", 5, -1, ">aVC>", 3, "Modèle n°  4/ 5"}),
+        CasPas{"libreGardeLeNumero", 5, -1, "> Libre", 2, nullptr},
+        CasPas{"suivantApresLibre", 5, -1, "> Libre >", 3, "Modèle n°  4/ 5"},
+        CasPas{"precedentApresLibre", 5, -1, ">> Libre <", 2, "Modèle n°  3/ 5"},
+        CasPas{"libreDesLeDemarrage", 5, -1, "Libre", 1, nullptr},
+        CasPas{"apresUneCorrection", 5, -1, "> 2:0 4:44 Vérifie Corriger >", 3, "Modèle n°  4/ 5"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
@@ -322,11 +299,9 @@ TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
 TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrames)
 {
     Banc b(liste(3));
-    joue(b, ">a");
-    b.f.Corrige_Click();
+    b.joue("> 2:0 4:44 Vérifie");
     ASSERT_EQ(b.f.plateau.Shape4, Couleur::RougeClair);
-    b.f.corriger_Click();
-    b.f.libre_Click();
+    b.joue("Corriger Libre");
     for (NumGrille g : toutesLesGrilles) {
         EXPECT_EQ(motif(b.f.plateau.grille(g)), toutBlanc);
         for (int i = 0; i < nbCellules; ++i)
@@ -347,23 +322,31 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
 TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTheStepButtons)
 {
     // Each way of leaving frames coloured or buttons swapped, then each
-    // handler that sets the boards up. Only "<", ">" and "Modèle au hasard"
-    // close model grid 1; free mode opens it.
-    const char* avants[] = {"", ">aV", ">V", ">aVC", "La"};
-    const char* preparations[] = {">", "<", "H", "L"};
+    // handler that sets the boards up, called even where its button is
+    // hidden. Only "<", ">" and "Modèle au hasard" close model grid 1; free
+    // mode opens it.
+    const char* avants[] = {"", "> 2:0 4:44 Vérifie", "> Vérifie", "> 2:0 4:44 Vérifie Corriger", "Libre 2:0 4:44"};
+    struct Preparation {
+        const char* nom;
+        void (Form1::*clic)();
+    };
+    const Preparation preparations[] = {{">", &Form1::suivant_Click},
+                                        {"<", &Form1::precedant_Click},
+                                        {"Hasard", &Form1::modele_Click},
+                                        {"Libre", &Form1::libre_Click}};
     for (const char* avant : avants) {
-        for (const char* prepare : preparations) {
+        for (const auto& [prepare, clic] : preparations) {
             SCOPED_TRACE(std::string("after '") + avant + "' then " + prepare);
             Banc b(liste(4));
-            joue(b, avant);
+            b.joue(avant);
             const bool pas = b.f.visible(Bouton::precedant);
-            joue(b, prepare);
+            (b.f.*clic)();
             EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
             EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
             EXPECT_EQ(motif(b.f.plateau.Text2), toutBlanc);
             EXPECT_EQ(motif(b.f.plateau.Text4), toutBlanc);
             EXPECT_EQ(motif(b.f.plateau.Text3), motif(b.f.plateau.Text1));
-            const bool libre = prepare[0] == 'L';
+            const bool libre = clic == &Form1::libre_Click;
             for (int i = 0; i < nbCellules; ++i) {
                 EXPECT_EQ(b.f.plateau.Text1[i].ouverte, libre);
                 EXPECT_TRUE(b.f.plateau.Text2[i].ouverte);
@@ -381,42 +364,12 @@ TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTh
 
 // ----------------------------------------------------------- random choice
 
-TEST(Hasard, DrawsLieInZeroOneAndRepeatTheSameSequenceInEveryRun)
+TEST(Hasard, EveryWindowPicksTheModelsOfTheGeneratorsFixedSequenceAndVisitsTheList)
 {
-    plivarel::Hasard a, b;
-    float plusPetit = 1.0f, plusGrand = 0.0f;
-    for (int k = 0; k < 1'000'000; ++k) {
-        const float r = a.suivant();
-        ASSERT_EQ(r, b.suivant()) << "draw " << k;
-        ASSERT_GE(r, 0.0f) << "draw " << k;
-        ASSERT_LT(r, 1.0f) << "draw " << k;
-        plusPetit = std::min(plusPetit, r);
-        plusGrand = std::max(plusGrand, r);
-    }
-    EXPECT_LT(plusPetit, 0.001f);
-    EXPECT_GT(plusGrand, 0.999f);
-}
-
-TEST(Hasard, PickIsTheWholePartOfCountTimesDrawAndStaysInTheList)
-{
-    const float presqueUn = std::nextafter(1.0f, 0.0f);
-    struct Cas {
-        int n;
-        float r;
-        int attendu;
-    };
-    const Cas cas[] = {
-        {0, 0.0f, 0}, {0, 0.7f, 0}, {-1, 0.5f, 0}, {1, 0.0f, 0}, {1, presqueUn, 0},
-        {12, 0.0f, 0}, {12, 0.5f, 6}, {12, 0.249f, 2}, {12, 0.25f, 3}, {12, presqueUn, 11},
-        {1001, presqueUn, 1000}, {1001, 0.999f, 999},
-        {3, 1.0f, 2}, // a draw that rounded up to 1 still picks a model of the list
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(indiceTire(c.n, c.r), c.attendu) << c.n << " x " << c.r;
-}
-
-TEST(Hasard, RandomModelPicksTheSameSequenceInEveryWindowAndVisitsTheList)
-{
+    // The whole part of 12 times each of the first draws of the generator's
+    // rule (tests/board/test_hasard.cpp): 3846131, 1482025, 439798, 3198547,
+    // 795621, 8702918, 9369452 and 10780255 times 2^-24.
+    const int premiers[] = {2, 1, 0, 2, 0, 6, 6, 7};
     // Both windows read the same list (the second folder is current for both).
     Banc premier(liste(12));
     Banc second(liste(12));
@@ -424,6 +377,9 @@ TEST(Hasard, RandomModelPicksTheSameSequenceInEveryWindowAndVisitsTheList)
     for (int k = 0; k < 60; ++k) {
         premier.f.modele_Click();
         second.f.modele_Click();
+        if (k < static_cast<int>(std::size(premiers))) {
+            EXPECT_EQ(premier.f.numModele, premiers[k]) << "pick " << k;
+        }
         ASSERT_EQ(premier.f.numModele, second.f.numModele) << "pick " << k;
         ASSERT_GE(premier.f.numModele, 0);
         ASSERT_LT(premier.f.numModele, 12);

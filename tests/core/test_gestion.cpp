@@ -2,8 +2,7 @@
 // what each leaves in "modeles.txt", and the refusals that keep the file
 // whole (full list, file longer than the list, a rewrite that fails).
 
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <gtest/gtest.h>
 
@@ -71,18 +70,6 @@ EtatForm1 horsListe(EtatForm1 e)
     return e;
 }
 
-// Form1 after start-up on a "modeles.txt" holding the given text.
-struct Fenetre {
-    DossierTemporaire dossier;
-    BureauTest bureau;
-    Form1 f;
-    explicit Fenetre(const std::string& contenu) : f(bureau, MotDePasse(reglageDistribue()))
-    {
-        ecritFichier("modeles.txt", contenu);
-        f.Form_Load();
-    }
-};
-
 // ---------------------------------------------------------------------------
 // Sequences of saves and deletions, the file checked after each.
 
@@ -111,7 +98,7 @@ class Gestion : public ::testing::TestWithParam<CasSequence> {};
 
 TEST_P(Gestion, SaveAppendsModelGrid1AndDeleteRemovesModelNumModele)
 {
-    Fenetre w(fichierDe(GetParam().fichier));
+    Banc w(GetParam().fichier);
     Form1& f = w.f;
     int j = 0;
     for (const Etape& e : GetParam().etapes) {
@@ -227,7 +214,7 @@ TEST(Suppression, TableHoldsForEveryRow)
         for (int k = -1; k <= n + 1; ++k) {
             SCOPED_TRACE("n = " + std::to_string(n) + ", k = " + std::to_string(k));
             const std::vector<std::string> modeles = numeros(n);
-            Fenetre w(fichierDe(modeles));
+            Banc w(modeles);
             Form1& f = w.f;
             f.numModele = k;
             f.liste.modeles[static_cast<std::size_t>(n)] = reste;
@@ -264,7 +251,7 @@ class Refus : public ::testing::TestWithParam<CasRefus> {};
 
 TEST_P(Refus, LeavesTheFileUntouchedAndSaysWhy)
 {
-    Fenetre w(GetParam().contenu);
+    Banc w(Fichier::octets(GetParam().contenu));
     Form1& f = w.f;
     for (int i : {3, 4, 40})
         f.clicCellule(NumGrille::Text1, i);
@@ -314,7 +301,7 @@ class SuppressionListePleine : public ::testing::TestWithParam<CasPleine> {};
 TEST_P(SuppressionListePleine, RemovesModelKAndLeavesRoomForASave)
 {
     const std::vector<std::string> modeles = numeros(1001);
-    Fenetre w(fichierDe(modeles));
+    Banc w(modeles);
     Form1& f = w.f;
     for (const Etape& e : GetParam().avant)
         e.action == Action::suivant ? f.suivant_Click() : f.precedant_Click();
@@ -358,7 +345,7 @@ std::string nomAction(const ::testing::TestParamInfo<Action>& p)
 
 TEST_P(EcritureImpossible, FolderInPlaceOfTheFile)
 {
-    Fenetre w(fichierDe({m('A'), m('B'), m('C')}));
+    Banc w({m('A'), m('B'), m('C')});
     Form1& f = w.f;
     fs::remove("modeles.txt");
     fs::create_directory("modeles.txt");
@@ -392,9 +379,8 @@ TEST_P(EcritureImpossible, FileSizeLimitReached)
     if (pid == 0) {
         ::close(tube[0]);
         std::signal(SIGXFSZ, SIG_IGN);
-        BureauTest bureau;
-        Form1 f(bureau, MotDePasse(reglageDistribue()));
-        f.Form_Load();
+        Fenetre w;
+        Form1& f = w.f;
         ecritFichier("modeles.txt", surDisque);
         rlimit limite{};
         ::getrlimit(RLIMIT_FSIZE, &limite);

@@ -5,8 +5,7 @@
 // the only argument (45 "0"/"1"). One byte on standard output says that the
 // list is loaded and the rewrites begin.
 
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <unistd.h>
 
@@ -18,9 +17,8 @@ int main(int argc, char** argv)
     using namespace plivarel;
     if (argc != 2)
         return 2;
-    test::BureauTest bureau;
-    Form1 f(bureau, MotDePasse(""));
-    f.Form_Load();
+    test::Fenetre w("");
+    Form1& f = w.f;
     test::peins(f.plateau.Text1, argv[1]);
     // Past the end of the list, a deletion removes the last model: the one
     // just saved.

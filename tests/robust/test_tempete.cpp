@@ -8,10 +8,9 @@
 // PLIVAREL_GRAINE fixes the seed (printed by every run), PLIVAREL_EVENEMENTS
 // the number of events of each storm (a million by default).
 
-#include "tests/robust/fils.h"
 #include "tests/robust/retrecit.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -227,11 +226,9 @@ std::string seulFichier(const std::string& contenu)
 class Tempete {
 public:
     Tempete(const Depart& depart, const std::string& reglage)
-        : form_(bureau_, MotDePasse(reglage))
+        : banc_(depart.contenu ? Fichier::octets(*depart.contenu) : Fichier::aucun(), reglage),
+          bureau_(banc_.bureau), form_(banc_.f)
     {
-        if (depart.contenu)
-            ecritFichier(nomFichierModeles, *depart.contenu);
-        form_.Form_Load();
         attendu_ = form_.visibles;
         for (Bouton b : {Bouton::libre, Bouton::modele, Bouton::precedant, Bouton::suivant, Bouton::Corrige})
             attendu_[idx(b)] = true;
@@ -553,8 +550,10 @@ private:
         return false;
     }
 
-    BureauTest bureau_;
-    Form1 form_;
+    // The storm's own folder and window.
+    Banc banc_;
+    BureauTest& bureau_;
+    Form1& form_;
     decltype(EtatForm1::visibles) attendu_{};
     rlimit origine_{};
     bool enferme_ = false;
@@ -578,7 +577,6 @@ std::optional<Echec> rejoue(const Depart& depart, const std::string& reglage, co
     *courant = 0;
     const std::string m = dansUnFils(
         [&]() -> std::string {
-            DossierTemporaire dossier;
             Tempete t(depart, reglage);
             for (std::size_t n = 0; n < v.size(); ++n) {
                 *courant = n;

@@ -2,7 +2,7 @@
 // arrows across a grid in screen directions, Space as a click; and what a
 // screen reader reads of buttons, status box and cells.
 
-#include "banc.h"
+#include "tests/support/banc_qt.h"
 
 #include "app/qt/accessibilite.h"
 #include "app/qt/pixels.h"
@@ -87,7 +87,7 @@ void TestClavier::flechesSuiventLesDirectionsDeLEcranEtSArretentAuBord()
     QFETCH(int, depart);
     QFETCH(int, touche);
     QFETCH(int, arrivee);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     VueGrille* vue = banc.vue(grille);
     vue->setFocus(Qt::TabFocusReason);
     vue->setCelluleFocus(depart);
@@ -99,7 +99,7 @@ void TestClavier::flechesSuiventLesDirectionsDeLEcranEtSArretentAuBord()
 
 void TestClavier::marqueDeFocusContrasteSansCacherLaCouleur()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     VueGrille* vue = banc.vue(NumGrille::Text2);
     banc.fenetre->clicCellule(NumGrille::Text2, 1); // a black cell beside a white one
     for (int i : {0, 1}) {
@@ -151,7 +151,7 @@ void TestClavier::cellulesNommeesParGrilleLigneColonneCouleurEtFermeesIndisponib
     QFETCH(int, i);
     QFETCH(QString, nom);
     QFETCH(bool, indisponible);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     banc.fenetre->clicCellule(NumGrille::Text1, 8);
     if (verifie)
         QTest::mouseClick(banc.bouton(Bouton::Corrige), Qt::LeftButton);
@@ -169,7 +169,7 @@ void TestClavier::cellulesNommeesParGrilleLigneColonneCouleurEtFermeesIndisponib
 
 void TestClavier::boutonsEtCommenteNommesEnFrancais()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     const std::pair<const char*, Controle> boutons[] = {
         {"libre", Controle::libre},     {"modele", Controle::modele},   {"precedant", Controle::precedant},
         {"suivant", Controle::suivant}, {"Corrige", Controle::Corrige}, {"corriger", Controle::corriger},
@@ -188,7 +188,7 @@ void TestClavier::boutonsEtCommenteNommesEnFrancais()
 
 void TestClavier::exerciceEntierAuClavierSeulSansErreur()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     Form1& f = banc.form();
     std::vector<QWidget*> passes;
 
