@@ -2,6 +2,7 @@
 // either one leaves the window as it was.
 
 #include "tests/support/banc.h"
+#include "tests/support/textes_attendus.h"
 
 #include "plivarel_config.h"
 
@@ -55,16 +56,7 @@ TEST_P(Corps, IsItsLinesJoinedByLoneCarriageReturns)
 INSTANTIATE_TEST_SUITE_P(
     Boites, Corps,
     ::testing::Values(
-        CasCorps{"aide",
-                 corpsAide(),
-                 {"Plivarel:   CP CE1", // three blanks after the colon
-                  "",
-                  // ends with a blank
-                  "Il faut créer ou choisir un modèle et construire son symétrique en cliquant sur les autres "
-                  "quadrillages. ",
-                  "Version pour Windows 98",
-                  "",
-                  "Pour plus de détails, consulter le fichier Manuel.txt ."}}, // blank before the full stop
+        CasCorps{"aide", corpsAide(), lignesAide},
         CasCorps{"aPropos",
                  corpsAPropos(),
                  {"Plivarel",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -156,56 +157,61 @@ INSTANTIATE_TEST_SUITE_P(
         CasAffiche{"coins", modeleAvec({0, 8, 36, 44}), modeleAvec({0, 8, 36, 44})}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-enum class Coin { hautGauche, hautDroite, basGauche, basDroite };
+// A part of a grid by where it lies on the screen: a corner cell, or a
+// whole edge row or column.
+enum class Zone { hautGauche, hautDroite, basGauche, basDroite, ligneHaut, ligneBas, colonneGauche, colonneDroite };
 
-RectTwips rectCoin(NumGrille g, Coin c)
+bool dansZone(NumGrille g, int i, Zone z)
 {
     const RectTwips r = rectGrille(g);
-    const bool droite = c == Coin::hautDroite || c == Coin::basDroite;
-    const bool bas = c == Coin::basGauche || c == Coin::basDroite;
-    return {droite ? r.right() - coteCellule : r.left, bas ? r.bottom() - coteCellule : r.top,
-            coteCellule, coteCellule};
+    const RectTwips c = rectCellule(g, i);
+    const bool haut = c.top == r.top, bas = c.bottom() == r.bottom();
+    const bool gauche = c.left == r.left, droite = c.right() == r.right();
+    switch (z) {
+    case Zone::hautGauche: return haut && gauche;
+    case Zone::hautDroite: return haut && droite;
+    case Zone::basGauche: return bas && gauche;
+    case Zone::basDroite: return bas && droite;
+    case Zone::ligneHaut: return haut;
+    case Zone::ligneBas: return bas;
+    case Zone::colonneGauche: return gauche;
+    case Zone::colonneDroite: return droite;
+    }
+    return false;
 }
 
-TEST(AfficheModele, SingleBlackCellLandsAtTheTurnedPlaceAndItsAnswersAtTheMirroredPlaces)
+TEST(AfficheModele, BlackCellsLandAtTheTurnedPlaceAndTheirAnswersAtTheMirroredPlaces)
 {
     struct Cas {
-        int noir;
-        Coin text1, text3, text2, text4;
+        const char* nom;
+        std::initializer_list<int> noirs;
+        Zone text1, text3, text2, text4;
     };
     const Cas cas[] = {
-        {0, Coin::hautGauche, Coin::basGauche, Coin::basGauche, Coin::basDroite},
-        {8, Coin::hautDroite, Coin::hautGauche, Coin::basDroite, Coin::hautDroite},
-        {36, Coin::basGauche, Coin::basDroite, Coin::hautGauche, Coin::basGauche},
-        {44, Coin::basDroite, Coin::hautDroite, Coin::hautDroite, Coin::hautGauche},
+        {"cell 0", {0}, Zone::hautGauche, Zone::basGauche, Zone::basGauche, Zone::basDroite},
+        {"cell 8", {8}, Zone::hautDroite, Zone::hautGauche, Zone::basDroite, Zone::hautDroite},
+        {"cell 36", {36}, Zone::basGauche, Zone::basDroite, Zone::hautGauche, Zone::basGauche},
+        {"cell 44", {44}, Zone::basDroite, Zone::hautDroite, Zone::hautDroite, Zone::hautGauche},
+        // Line 4, next to the axis, shows along both axes.
+        {"line 4", {36, 37, 38, 39, 40, 41, 42, 43, 44}, Zone::ligneBas, Zone::colonneDroite, Zone::ligneHaut,
+         Zone::colonneGauche},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.noir);
+        SCOPED_TRACE(c.nom);
         Banc b;
-        b.f.afficheModele(modeleAvec({c.noir}));
-        const std::pair<NumGrille, Coin> attendus[] = {
-            {NumGrille::Text1, c.text1}, {NumGrille::Text3, c.text3}};
-        for (const auto& [g, coin] : attendus) {
-            for (int i = 0; i < nbCellules; ++i) {
-                const bool auCoin = rectCellule(g, i) == rectCoin(g, coin);
-                EXPECT_EQ(b.f.plateau.grille(g)[i].couleur == Couleur::Noir, auCoin) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
-            }
-        }
-        // The right answer on each board is cell noir of the answer grid.
-        EXPECT_EQ(rectCellule(NumGrille::Text2, c.noir), rectCoin(NumGrille::Text2, c.text2));
-        EXPECT_EQ(rectCellule(NumGrille::Text4, c.noir), rectCoin(NumGrille::Text4, c.text4));
-    }
-}
-
-TEST(AfficheModele, LineFourShowsAlongBothAxes)
-{
-    Banc b;
-    b.f.afficheModele(modeleAvec({36, 37, 38, 39, 40, 41, 42, 43, 44}));
-    const int basText1 = rectGrille(NumGrille::Text1).bottom() - coteCellule;
-    const int droiteText3 = rectGrille(NumGrille::Text3).right() - coteCellule;
-    for (int i = 0; i < nbCellules; ++i) {
-        EXPECT_EQ(b.f.plateau.Text1[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text1, i).top == basText1) << i;
-        EXPECT_EQ(b.f.plateau.Text3[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text3, i).left == droiteText3) << i;
+        b.f.afficheModele(modeleAvec(c.noirs));
+        const std::pair<NumGrille, Zone> modeles[] = {{NumGrille::Text1, c.text1}, {NumGrille::Text3, c.text3}};
+        for (const auto& [g, zone] : modeles)
+            for (int i = 0; i < nbCellules; ++i)
+                EXPECT_EQ(b.f.plateau.grille(g)[i].couleur == Couleur::Noir, dansZone(g, i, zone))
+                    << "grid " << static_cast<int>(g) + 1 << " cell " << i;
+        // The right answers on each board are the cells of the same indices
+        // in the answer grids: exactly the mirrored part.
+        const std::pair<NumGrille, Zone> reponses[] = {{NumGrille::Text2, c.text2}, {NumGrille::Text4, c.text4}};
+        for (const auto& [g, zone] : reponses)
+            for (int i = 0; i < nbCellules; ++i)
+                EXPECT_EQ(std::find(c.noirs.begin(), c.noirs.end(), i) != c.noirs.end(), dansZone(g, i, zone))
+                    << "grid " << static_cast<int>(g) + 1 << " cell " << i;
     }
 }
 
@@ -310,7 +316,10 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
     EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
     EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
     EXPECT_EQ(b.f.Commente, texteLibre);
-    EXPECT_EQ(texteLibre.size(), 52u + 2u); // 52 characters, "è" and "à" take two bytes
+    // 52 characters as the pupil reads them, "è" and "à" included.
+    EXPECT_EQ(std::count_if(b.f.Commente.begin(), b.f.Commente.end(),
+                            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+              52);
 
     // Drawing in model grid 1 grows the turned copy in model grid 2.
     for (int i : {0, 8, 30})

@@ -3,6 +3,7 @@
 // whole (full list, file longer than the list, a rewrite that fails).
 
 #include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The deletion table, every row: k inside the list removes model k, k at or
 // past the end removes the last model, an empty list stays empty. The shift
 // pulls slot n, the one just past the models, into slot n - 1.
-TEST(Suppression, TableHoldsForEveryRow)
+TEST(Suppression, RemovesModelKInsideTheListElseTheLastAndKeepsTheSlotPastIt)
 {
     const std::string reste = "reste d'un chargement plus long";
     for (int n : {0, 1, 2, 3, 5}) {
@@ -335,79 +336,66 @@ INSTANTIATE_TEST_SUITE_P(
 // Rewrites that really fail. The status says so, the file keeps its bytes,
 // no temporary file is left behind, and the list is reloaded from the file.
 
-class EcritureImpossible : public ::testing::TestWithParam<Action> {};
-void PrintTo(Action a, std::ostream* os) { *os << (a == Action::sauve ? "sauve" : "supprime"); }
+// The disk refuses in two ways: a folder in the file's place, or a
+// file-size limit that stops the write of the new content part way, the way
+// a full disk does. Each handler runs in a child process, where the limit is
+// set, and reports the status text and the reloaded list.
+enum class Cause { dossier, limite };
 
-std::string nomAction(const ::testing::TestParamInfo<Action>& p)
-{
-    return p.param == Action::sauve ? "sauve" : "supprime";
-}
+class EcritureImpossible : public ::testing::TestWithParam<std::tuple<Cause, Action>> {};
 
-TEST_P(EcritureImpossible, FolderInPlaceOfTheFile)
+TEST_P(EcritureImpossible, SaysSoLeavesTheFolderAsItWasAndReloadsTheListFromIt)
 {
+    const auto [cause, action] = GetParam();
     Banc w({m('A'), m('B'), m('C')});
-    Form1& f = w.f;
-    fs::remove("modeles.txt");
-    fs::create_directory("modeles.txt");
-    ecritFichier("modeles.txt/dedans", "x");
-
-    GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
-
-    EXPECT_EQ(f.Commente, textes::ecritureImpossible);
-    EXPECT_EQ(f.liste.nbModeles, 0); // a folder reads as no models
-    EXPECT_TRUE(fs::is_directory("modeles.txt"));
-    EXPECT_EQ(litFichier("modeles.txt/dedans"), "x");
-    EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
-}
-
-// A file size limit makes the write of the new content fail part way, the
-// way a full disk does. It is set in a child process, which reports the
-// status text and the reloaded list through a pipe.
-TEST_P(EcritureImpossible, FileSizeLimitReached)
-{
-    DossierTemporaire dossier;
-    const std::vector<std::string> charges = {m('A'), m('B'), m('C')};
     // Changed by other means after the load: the reload after the failure
     // must read this.
-    const std::string surDisque = fichierDe({m('A'), m('B'), m('C'), m('Z')});
-    ecritFichier("modeles.txt", fichierDe(charges));
-
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(tube[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        Fenetre w;
-        Form1& f = w.f;
+    std::string surDisque = fichierDe({m('A'), m('B'), m('C'), m('Z')});
+    if (cause == Cause::dossier) {
+        fs::remove("modeles.txt");
+        fs::create_directory("modeles.txt");
+        ecritFichier("modeles.txt/dedans", "x");
+        surDisque.clear(); // a folder reads as no models
+    } else {
         ecritFichier("modeles.txt", surDisque);
-        rlimit limite{};
-        ::getrlimit(RLIMIT_FSIZE, &limite);
-        limite.rlim_cur = 46; // one line fits, the second does not
-        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            ::_exit(2);
-        GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
-        const std::string rapport =
-            f.Commente + '\n' + std::to_string(f.liste.nbModeles) + '\n' + fichierDesSlots(f.liste);
-        const bool ecrit = ::write(tube[1], rapport.data(), rapport.size()) == static_cast<ssize_t>(rapport.size());
-        ::_exit(ecrit ? 0 : 3);
     }
-    ::close(tube[1]);
-    std::string rapport;
-    char tampon[4096];
-    for (ssize_t k; (k = ::read(tube[0], tampon, sizeof tampon)) > 0;)
-        rapport.append(tampon, static_cast<std::size_t>(k));
-    ::close(tube[0]);
-    int statut = 0;
-    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
-    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "child status " << statut;
+    const auto avant = etatDuDossier(".");
+    const EtatForm1 etatAvant = w.f;
 
-    EXPECT_EQ(rapport, std::string(textes::ecritureImpossible) + "\n4\n" + surDisque);
-    EXPECT_EQ(litFichier("modeles.txt"), surDisque);
+    const std::string rapport = dansUnFils(
+        [&, cause = cause, action = action] {
+            if (cause == Cause::limite) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limite{};
+                ::getrlimit(RLIMIT_FSIZE, &limite);
+                limite.rlim_cur = 46; // one line fits, the second does not
+                if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                    return std::string("setrlimit failed");
+            }
+            Form1& f = w.f;
+            action == Action::sauve ? f.sauve_Click() : f.supprime_Click();
+            const bool reste = horsListe(f) == horsListe(etatAvant);
+            return f.Commente + '\n' + std::to_string(f.liste.nbModeles) + '\n' + fichierDesSlots(f.liste)
+                   + (reste ? "" : "and more than the list and the status box changed");
+        },
+        std::chrono::seconds(30));
+
+    const int relus = cause == Cause::dossier ? 0 : 4;
+    EXPECT_EQ(rapport, std::string(textes::ecritureImpossible) + '\n' + std::to_string(relus) + '\n' + surDisque);
+    EXPECT_EQ(etatDuDossier("."), avant) << "the folder changed";
     EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
+    if (cause == Cause::dossier)
+        EXPECT_EQ(litFichier("modeles.txt/dedans"), "x");
+    else
+        EXPECT_EQ(litFichier("modeles.txt"), surDisque);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, EcritureImpossible, ::testing::Values(Action::sauve, Action::supprime), nomAction);
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EcritureImpossible,
+    ::testing::Combine(::testing::Values(Cause::dossier, Cause::limite), ::testing::Values(Action::sauve, Action::supprime)),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param) == Cause::dossier ? "dossier" : "limite") + '_'
+               + (std::get<1>(p.param) == Action::sauve ? "sauve" : "supprime");
+    });
 
 } // namespace

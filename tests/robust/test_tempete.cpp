@@ -377,6 +377,13 @@ private:
                 taille -= f.liste.modeles[static_cast<std::size_t>(parti)].size() + 1;
             }
             const bool bloquee = ecritureBloquee(taille);
+            // The list that a save or a deletion must leave, kept here: the
+            // list before it plus the drawing, or less the model deleted.
+            std::vector<std::string> attendue = modelesCharges(f.liste);
+            if (e.genre == Genre::sauve)
+                attendue.push_back(dessin);
+            else if (n > 0)
+                attendue.erase(attendue.begin() + (f.numModele >= 0 && f.numModele < n ? f.numModele : n - 1));
             if (e.genre == Genre::sauve)
                 f.sauve_Click();
             else
@@ -406,11 +413,11 @@ private:
                                  cas + ", status \"" + f.Commente + "\""};
             if (apres != seulFichier(fichierDesSlots(f.liste)))
                 return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
-            if (e.genre == Genre::sauve
-                && (f.liste.nbModeles != n + 1 || f.liste.modeles[static_cast<std::size_t>(n)] != dessin))
-                return std::pair{"a save appends the pattern of model grid 1", std::to_string(n)};
-            if (e.genre == Genre::supprime && f.liste.nbModeles != (n > 0 ? n - 1 : 0))
-                return std::pair{"a deletion removes one model", std::to_string(n)};
+            if (e.genre == Genre::sauve && modelesCharges(f.liste) != attendue)
+                return std::pair{"a save appends the pattern of model grid 1 to the list", cas};
+            if (e.genre == Genre::supprime && modelesCharges(f.liste) != attendue)
+                return std::pair{"a deletion removes the current model, or the last when the current one is past it",
+                                 cas + ", numModele " + std::to_string(f.numModele)};
             break;
         }
         case Genre::dossier:

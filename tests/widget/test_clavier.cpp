@@ -5,7 +5,6 @@
 #include "tests/support/banc_qt.h"
 
 #include "app/qt/accessibilite.h"
-#include "app/qt/pixels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -170,16 +169,20 @@ void TestClavier::cellulesNommeesParGrilleLigneColonneCouleurEtFermeesIndisponib
 void TestClavier::boutonsEtCommenteNommesEnFrancais()
 {
     BancQt banc(troisModeles());
-    const std::pair<const char*, Controle> boutons[] = {
-        {"libre", Controle::libre},     {"modele", Controle::modele},   {"precedant", Controle::precedant},
-        {"suivant", Controle::suivant}, {"Corrige", Controle::Corrige}, {"corriger", Controle::corriger},
-        {"sauve", Controle::sauve},     {"supprime", Controle::supprime}};
-    for (auto [nom, controle] : boutons) {
-        const std::string_view libelle = placement(controle).libelle;
+    // Written out here, not taken from the window's table.
+    const std::pair<const char*, QString> boutons[] = {
+        {"libre", QStringLiteral("Libre")},
+        {"modele", QStringLiteral("Modèle au hasard")},
+        {"precedant", QStringLiteral("<")},
+        {"suivant", QStringLiteral(">")},
+        {"Corrige", QStringLiteral("Vérifie")},
+        {"corriger", QStringLiteral("Corriger")},
+        {"sauve", QStringLiteral("Sauver le modèle")},
+        {"supprime", QStringLiteral("Supprimer le modèle")}};
+    for (const auto& [nom, attendu] : boutons) {
         auto* b = banc.fenetre->findChild<QPushButton*>(QString::fromLatin1(nom));
-        QVERIFY(b);
-        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name),
-                 texteQt(libelle));
+        QVERIFY2(b, nom);
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), attendu);
     }
     QAccessibleInterface* commente = QAccessible::queryAccessibleInterface(banc.fenetre->commente());
     QCOMPARE(commente->text(QAccessible::Name), QStringLiteral("Commentaire"));

@@ -3,6 +3,7 @@
 // and the status box follow the core, the boxes show their lines.
 
 #include "tests/support/banc_qt.h"
+#include "tests/support/textes_attendus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,14 +159,12 @@ void TestFenetre::boiteAideMontreSesSixLignesSansIcone()
     QCOMPARE(titre, QStringLiteral("Aide:"));
     QCOMPARE(icone, QMessageBox::NoIcon);
     QCOMPARE(nbBoutonsBoite, 1);
-    const QStringList lignes = texte.split(QLatin1Char('\n'));
-    QCOMPARE(lignes.size(), 6);
-    QCOMPARE(lignes[0], QStringLiteral("Plivarel:   CP CE1"));
-    QVERIFY(lignes[1].isEmpty());
-    QVERIFY(lignes[2].endsWith(QStringLiteral("quadrillages. ")));
-    QCOMPARE(lignes[3], QStringLiteral("Version pour Windows 98"));
-    QVERIFY(lignes[4].isEmpty());
-    QCOMPARE(lignes[5], QStringLiteral("Pour plus de détails, consulter le fichier Manuel.txt ."));
+    // The lines that the core test of the box checks too, each on a line
+    // of its own on the screen.
+    QStringList attendues;
+    for (const std::string& l : lignesAide)
+        attendues << QString::fromStdString(l);
+    QCOMPARE(texte.split(QLatin1Char('\n')), attendues);
     QVERIFY(!texte.contains(QLatin1Char('\r')));
     QVERIFY(banc.form() == avant);
 }
