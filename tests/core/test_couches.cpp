@@ -12,7 +12,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,16 +22,25 @@ namespace {
 
 const fs::path racine = PLIVAREL_SOURCE_DIR;
 
-// What a source names in its #include lines, in order.
+// What a source names in its #include lines, in order: a line that starts,
+// blanks aside, with "#", then "include", then a name in <> or "".
 std::vector<std::string> inclusions(const std::string& source)
 {
-    static const std::regex ligne(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     std::vector<std::string> v;
     std::istringstream flux(source);
     for (std::string l; std::getline(flux, l);) {
-        std::smatch m;
-        if (std::regex_search(l, m, ligne))
-            v.push_back(m[1]);
+        std::size_t i = l.find_first_not_of(" \t");
+        if (i == std::string::npos || l[i] != '#')
+            continue;
+        i = l.find_first_not_of(" \t", i + 1);
+        if (i == std::string::npos || l.compare(i, 7, "include") != 0)
+            continue;
+        i = l.find_first_not_of(" \t", i + 7);
+        if (i == std::string::npos || (l[i] != '<' && l[i] != '"'))
+            continue;
+        const std::size_t fin = l.find(l[i] == '<' ? '>' : '"', i + 1);
+        if (fin != std::string::npos)
+            v.push_back(l.substr(i + 1, fin - i - 1));
     }
     return v;
 }
