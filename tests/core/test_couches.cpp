@@ -45,6 +45,17 @@ std::vector<std::string> inclusions(const std::string& source)
     return v;
 }
 
+// The name of an include as seen from the top of the source tree: a name
+// that exists next to the including file ("form1.h", "../app/form1.h") is
+// that file, whatever the include path; any other name stays as written.
+std::string depuisLaRacine(const fs::path& fichier, const std::string& inclus)
+{
+    const fs::path voisin = (fichier.parent_path() / inclus).lexically_normal();
+    if (!inclus.empty() && fs::is_regular_file(voisin))
+        return voisin.lexically_relative(racine).generic_string();
+    return inclus;
+}
+
 bool estQt(const std::string& inclus)
 {
     // Qt's headers are its classes (<QWidget>) and its modules (<QtCore/...>).
@@ -100,6 +111,12 @@ TEST(Couches, SourceReaderFindsEveryIncludeOfALine)
     EXPECT_TRUE(estQt("QtCore/qglobal.h"));
     EXPECT_FALSE(estQt("queue"));
     EXPECT_FALSE(estQt("Q"));
+    // A way round the folder names through the including file's own folder
+    // is read as the file it reaches.
+    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "../app/form1.h"), "app/form1.h");
+    EXPECT_EQ(depuisLaRacine(racine / "app/form1.cpp", "form1.h"), "app/form1.h");
+    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "app/form1.h"), "app/form1.h");
+    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "vector"), "vector");
 }
 
 TEST(Couches, EveryLayerIncludesOnlyWhatLiesBelowIt)
@@ -109,7 +126,8 @@ TEST(Couches, EveryLayerIncludesOnlyWhatLiesBelowIt)
         EXPECT_FALSE(fichiers.empty()) << r.dossier << " holds no source: the rule checks nothing";
         for (const fs::path& p : fichiers) {
             const std::string nom = fs::relative(p, racine).string();
-            for (const std::string& inclus : inclusions(plivarel::test::litFichier(p))) {
+            for (const std::string& ecrit : inclusions(plivarel::test::litFichier(p))) {
+                const std::string inclus = depuisLaRacine(p, ecrit);
                 for (const std::string& interdit : r.prefixesInterdits)
                     EXPECT_FALSE(inclus.starts_with(interdit)) << nom << " includes " << inclus;
                 EXPECT_FALSE(r.qtInterdit && estQt(inclus)) << nom << " includes the Qt header " << inclus;
