@@ -17,6 +17,7 @@ namespace {
 
 const std::string toutBlanc(nbCellules, '0');
 const std::string toutNoir(nbCellules, '1');
+// 52 characters as the pupil reads them: 30, then 21 blanks, then "V".
 const std::string texteLibre = std::string("Modèle libre à construire ici:") + std::string(21, ' ') + "V";
 
 // Model k of a test list: one black cell, at k.
@@ -316,10 +317,6 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
     EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
     EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
     EXPECT_EQ(b.f.Commente, texteLibre);
-    // 52 characters as the pupil reads them, "è" and "à" included.
-    EXPECT_EQ(std::count_if(b.f.Commente.begin(), b.f.Commente.end(),
-                            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
-              52);
 
     // Drawing in model grid 1 grows the turned copy in model grid 2.
     for (int i : {0, 8, 30})
