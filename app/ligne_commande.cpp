@@ -22,6 +22,12 @@ Commande analyse(const std::vector<std::string>& arguments)
             return c;
         }
     }
+    if (estCommandeFiches(arguments)) {
+        c.erreur = analyseFiches(arguments, c.fiches);
+        if (c.erreur.empty())
+            c.action = c.fiches.pdf() ? Action::fichesPdf : Action::fenetreFiches;
+        return c;
+    }
     const std::string& premier = arguments.front();
     if (premier == "--mot-de-passe") {
         if (arguments.size() > 1) {

@@ -5,10 +5,13 @@
 #include "app/mot_de_passe_terminal.h"
 #include "app/qt/bureau_qt.h"
 #include "app/qt/fenetre.h"
+#include "app/qt/fenetre_fiches.h"
+#include "app/qt/fiches_pdf.h"
 #include "models/motdepasse.h"
 #include "models/reglage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <iostream>
 #include <optional>
@@ -23,6 +26,14 @@ int fenetre()
     plivarel::BureauQt bureau;
     plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
     bureau.setFenetre(&fenetre);
+    fenetre.demarre();
+    return QApplication::exec();
+}
+
+// The window "Fiches à imprimer", on its own.
+int fenetreFiches(const plivarel::DemandeFiches& demande)
+{
+    plivarel::FenetreFiches fenetre(demande.carreauMm, demande.corrige);
     fenetre.demarre();
     return QApplication::exec();
 }
@@ -42,7 +53,9 @@ std::optional<int> sansQt(const plivarel::Commande& c)
     case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
     case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
     case plivarel::Action::motDePasse: return plivarel::changeMotDePasse();
-    case plivarel::Action::fenetre: break;
+    case plivarel::Action::fenetre:
+    case plivarel::Action::fichesPdf:
+    case plivarel::Action::fenetreFiches: break;
     }
     return std::nullopt;
 }
@@ -53,12 +66,18 @@ std::vector<std::string> arguments(int argc, char** argv)
 }
 
 // Whether an argument may be one of Qt's options, which only QApplication
-// knows: a single dash, as in -style or -display.
+// knows: a single dash, as in -style or -display, and none of ours (-o).
 bool optionQtPossible(const std::vector<std::string>& v)
 {
-    for (const std::string& a : v)
-        if (a.size() > 1 && a[0] == '-' && a[1] != '-')
+    for (const std::string& a : v) {
+        if (a.size() < 2 || a[0] != '-' || a[1] == '-')
+            continue;
+        bool notre = false;
+        for (const plivarel::OptionProgramme& o : plivarel::optionsProgramme)
+            notre = notre || o.nom == a;
+        if (!notre)
             return true;
+    }
     return false;
 }
 
@@ -74,6 +93,15 @@ int main(int argc, char** argv)
     if (!avantQt.erreur.empty() && !optionQtPossible(arguments(argc, argv)))
         return mauvaiseUtilisation(avantQt.erreur);
 
+    // A PDF is written without any window, so on Qt's offscreen platform:
+    // it needs no display at all. No Qt option can be there, or the
+    // arguments would not have been all ours.
+    if (avantQt.erreur.empty() && avantQt.action == plivarel::Action::fichesPdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return plivarel::commandeFichesPdf(avantQt.fiches);
+    }
+
     // QApplication takes its own options (-style, -platform, -display ...)
     // out of argv; what is left must be ours.
     QApplication app(argc, argv);
@@ -82,5 +110,9 @@ int main(int argc, char** argv)
         return mauvaiseUtilisation(c.erreur);
     if (const auto statut = sansQt(c))
         return *statut;
-    return fenetre();
+    switch (c.action) {
+    case plivarel::Action::fichesPdf: return plivarel::commandeFichesPdf(c.fiches);
+    case plivarel::Action::fenetreFiches: return fenetreFiches(c.fiches);
+    default: return fenetre();
+    }
 }
