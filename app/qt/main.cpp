@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <iostream>
 #include <optional>
@@ -30,9 +33,15 @@ int fenetre()
     return QApplication::exec();
 }
 
-// The window "Fiches à imprimer", on its own.
+// The window "Fiches à imprimer", on its own. Its print, preview and file
+// dialogs are Qt's: their texts in French where Qt's translations are
+// installed.
 int fenetreFiches(const plivarel::DemandeFiches& demande)
 {
+    QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction);
     plivarel::FenetreFiches fenetre(demande.carreauMm, demande.corrige);
     fenetre.demarre();
     return QApplication::exec();
