@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -90,6 +92,20 @@ bool optionQtPossible(const std::vector<std::string>& v)
     return false;
 }
 
+// Whether Qt could start a platform at all: a display, a platform without
+// one (offscreen, vnc ...) named in the environment, or any platform named
+// on the command line.
+bool plateformePossible(const std::vector<std::string>& v)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* valeur = std::getenv(variable); valeur && *valeur)
+            return true;
+    const std::string plateforme = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (!plateforme.empty() && plateforme.rfind("xcb", 0) != 0 && plateforme.rfind("wayland", 0) != 0)
+        return true;
+    return std::find(v.begin(), v.end(), "-platform") != v.end();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +116,11 @@ int main(int argc, char** argv)
     // A misuse with nothing that Qt could take is told at once, display or
     // not.
     if (!avantQt.erreur.empty() && !optionQtPossible(arguments(argc, argv)))
+        return mauvaiseUtilisation(avantQt.erreur);
+    // The worksheets promise an answer with no display: a misuse there is
+    // told at once when Qt could not start to take its options anyway.
+    if (!avantQt.erreur.empty() && plivarel::estCommandeFiches(arguments(argc, argv))
+        && !plateformePossible(arguments(argc, argv)))
         return mauvaiseUtilisation(avantQt.erreur);
 
     // A PDF is written without any window, so on Qt's offscreen platform:

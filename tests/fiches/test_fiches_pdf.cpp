@@ -472,6 +472,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"liste_vide", {"--fiches", ""}, cinqModeles, "la liste des modèles est vide"},
         CasRefus{"intervalle_a_l_envers", {"--fiches", "4-2"}, cinqModeles, "finit avant de commencer"},
         CasRefus{"option_inconnue", {"--fiches", "1", "--couleur"}, cinqModeles, "option inconnue : --couleur"},
+        CasRefus{"option_a_un_tiret", {"--fiches", "1", "-x"}, cinqModeles, "option inconnue : -x"},
+        CasRefus{"hasard_nul", {"--fiches", "--hasard", "0"}, cinqModeles, "--hasard attend"},
         CasRefus{"carreau_trop_petit", {"--fiches", "1", "--carreau", "5"}, cinqModeles, "de 6 à 12"},
         CasRefus{"carreau_trop_grand", {"--fiches", "1", "--carreau", "13"}, cinqModeles, "de 6 à 12"},
         CasRefus{"pas_de_fichier", {"--fiches", "1"}, std::nullopt, "il n'y a pas de fichier modeles.txt"},
