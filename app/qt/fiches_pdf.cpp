@@ -72,21 +72,41 @@ void peintTexte(QPainter& p, const Echelle& e, const RectMm& ou, std::string_vie
     p.drawText(r, alignement | Qt::TextSingleLine, t);
 }
 
-// The squares of one grid: black where noir(i), then every square's
-// outline.
-template <typename Noir>
-void peintGrille(QPainter& p, const Echelle& e, const std::array<RectMm, nbCellules>& cases, Noir noir)
-{
-    std::array<QRectF, nbCellules> carres;
-    for (int i = 0; i < nbCellules; ++i) {
-        carres[static_cast<std::size_t>(i)] = e(cases[static_cast<std::size_t>(i)]);
-        if (noir(i))
-            p.fillRect(carres[static_cast<std::size_t>(i)], Qt::black);
+// The squares of a page, gathered so that the PDF holds one fill for all
+// the black ones and one stroke for all the outlines, not one of each per
+// square: the file is smaller and made faster.
+class Carres {
+public:
+    explicit Carres(const Echelle& e) : e_(e) {}
+
+    // The 45 squares of a grid, black where noir(i).
+    template <typename Noir> void ajoute(const std::array<RectMm, nbCellules>& cases, Noir noir)
+    {
+        for (int i = 0; i < nbCellules; ++i) {
+            const QRectF r = e_(cases[static_cast<std::size_t>(i)]);
+            tous_.push_back(r);
+            if (noir(i))
+                noirs_.push_back(r);
+        }
     }
-    p.setPen(QPen(gris, e(traitGrilleMm)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRects(carres.data(), nbCellules);
-}
+
+    // The black squares, then every outline over them in thin grey.
+    void peint(QPainter& p)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRects(noirs_.data(), static_cast<int>(noirs_.size()));
+        p.setPen(QPen(gris, e_(traitGrilleMm)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRects(tous_.data(), static_cast<int>(tous_.size()));
+        noirs_.clear();
+        tous_.clear();
+    }
+
+private:
+    const Echelle& e_;
+    std::vector<QRectF> noirs_, tous_;
+};
 
 void peintAxe(QPainter& p, const Echelle& e, const RectMm& axe) { p.fillRect(e(axe), couleurQt(rouge)); }
 
@@ -108,10 +128,12 @@ void peintBloc(QPainter& p, const Echelle& e, const PlanBloc& b, std::string_vie
         return corrige && couleurModele(modele, i) == Couleur::Noir;
     };
     const auto& c = b.cases;
-    peintGrille(p, e, c[static_cast<std::size_t>(NumGrille::Text1)], noirModele);
-    peintGrille(p, e, c[static_cast<std::size_t>(NumGrille::Text2)], noirReponse);
-    peintGrille(p, e, c[static_cast<std::size_t>(NumGrille::Text3)], noirModele);
-    peintGrille(p, e, c[static_cast<std::size_t>(NumGrille::Text4)], noirReponse);
+    Carres carres(e);
+    carres.ajoute(c[static_cast<std::size_t>(NumGrille::Text1)], noirModele);
+    carres.ajoute(c[static_cast<std::size_t>(NumGrille::Text2)], noirReponse);
+    carres.ajoute(c[static_cast<std::size_t>(NumGrille::Text3)], noirModele);
+    carres.ajoute(c[static_cast<std::size_t>(NumGrille::Text4)], noirReponse);
+    carres.peint(p);
     peintAxe(p, e, b.axe1);
     peintAxe(p, e, b.axe2);
 }
@@ -206,13 +228,16 @@ bool peintCatalogue(QPagedPaintDevice& appareil, const ListeModeles& liste)
             return false;
         const int fin = std::min(liste.nbModeles, debut + parPage);
         peintTexte(p, e, plan.titre, titreCatalogue(debut + 1, fin), titre);
+        Carres carres(e);
         for (int i = debut; i < fin; ++i) {
             const PlanVignette& v = plan.vignettes[static_cast<std::size_t>(i - debut)];
             const std::string_view s = liste.modeles[static_cast<std::size_t>(i)];
-            peintGrille(p, e, v.cases, [s](int k) { return couleurModele(s, k) == Couleur::Noir; });
-            peintAxe(p, e, v.axe);
+            carres.ajoute(v.cases, [s](int k) { return couleurModele(s, k) == Couleur::Noir; });
             peintTexte(p, e, v.numero, titreFiche(i + 1), numero, Qt::AlignHCenter | Qt::AlignTop);
         }
+        carres.peint(p);
+        for (int i = debut; i < fin; ++i)
+            peintAxe(p, e, plan.vignettes[static_cast<std::size_t>(i - debut)].axe);
     }
     return p.end();
 }
