@@ -302,6 +302,11 @@ ChoixModeles analyseListe(std::string_view liste, int nbModeles)
             for (int i = ia; i <= ib; ++i)
                 c.indices.push_back(i);
         }
+        if (c.indices.size() > static_cast<std::size_t>(maxFichesListe)) {
+            c.erreur = "la liste demande plus de " + std::to_string(maxFichesListe) + " fiches";
+            c.indices.clear();
+            return c;
+        }
         if (virgule == std::string_view::npos)
             return c;
         debut = virgule + 1;

@@ -66,7 +66,9 @@ struct ChoixModeles {
 // them (from 1), separated by commas, with ranges "7-9", blanks allowed
 // around each part; or "tout" for every model. Numbers and ranges print in
 // the order given, a repeated number twice. Every number must name one of
-// the nbModeles models.
+// the nbModeles models, and the whole list at most maxFichesListe blocks,
+// so that a mistyped list cannot fill a disk.
+inline constexpr int maxFichesListe = 10 * 1001;
 ChoixModeles analyseListe(std::string_view liste, int nbModeles);
 
 // n different indices among 0 .. nbModeles - 1, all of them when n is at

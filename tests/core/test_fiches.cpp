@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasListe{"1,,4", 39, {}, "place vide"},
         CasListe{"1,", 39, {}, "place vide"},
         CasListe{"-3", 39, {}, "« -3 » n'est pas un intervalle"},
-        CasListe{"1-2-3", 39, {}, "n'est pas un intervalle"}));
+        CasListe{"1-2-3", 39, {}, "n'est pas un intervalle"},
+        CasListe{"1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1", 1001, {},
+                 "la liste demande plus de 10010 fiches"}));
 
 TEST(TirageFiches, NDifferentModelsInOrderOrAllOfThemWhenFewer)
 {
