@@ -25,6 +25,18 @@
 
 namespace {
 
+QtMessageHandler messagesQt = nullptr;
+
+// A terminal with no desktop session has no runtime folder, and Qt says so
+// in English on each start although a PDF needs none; its other messages go
+// through.
+void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    messagesQt(type, contexte, message);
+}
+
 // The window of the drill, once Qt has taken its own options out of argv.
 int fenetre()
 {
@@ -128,6 +140,7 @@ int main(int argc, char** argv)
     // arguments would not have been all ours.
     if (avantQt.erreur.empty() && avantQt.action == plivarel::Action::fichesPdf) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        messagesQt = qInstallMessageHandler(sansDossierExecution);
         QGuiApplication app(argc, argv);
         return plivarel::commandeFichesPdf(avantQt.fiches);
     }

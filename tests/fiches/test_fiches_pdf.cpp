@@ -365,6 +365,17 @@ TEST_F(FichesPdf, HasardPicksDifferentModelsOrAllOfThemWhenFewer)
     EXPECT_EQ(t.size(), 5u);
 }
 
+TEST_F(FichesPdf, ASuccessSaysOneFrenchLineAndNothingElseEvenWithoutASession)
+{
+    // No display and no runtime folder either, as on a terminal opened
+    // over the network.
+    const Sortie s = execute("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM "
+                             + cite(PLIVAREL_PROGRAMME) + " --fiches 2-3 --sans-corrige");
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(s.texte, "fiches.pdf écrit : 2 modèles, sans le corrigé.\n");
+    EXPECT_EQ(nbPages("fiches.pdf"), 1);
+}
+
 TEST_F(FichesPdf, EveryFontIsEmbedded)
 {
     ASSERT_EQ(plivarel({"--fiches", "1"}).statut, 0);
