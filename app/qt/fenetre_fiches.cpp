@@ -65,9 +65,12 @@ void FenetreFiches::creeControles()
     liste_->setMinimumSize(560, 360);
     titreListe->setBuddy(liste_);
     for (int i = 0; i < choix_.nbModeles(); ++i) {
-        auto* item = new QListWidgetItem(
-            QIcon(imageModele(choix_.modele(i), pixelsParCarreau, devicePixelRatioF())),
-            texteQt(titreFiche(i + 1)), liste_);
+        // The same picture when selected: the style's tint would grey the
+        // model's black squares out of sight on the current item.
+        const QPixmap image = imageModele(choix_.modele(i), pixelsParCarreau, devicePixelRatioF());
+        QIcon icone(image);
+        icone.addPixmap(image, QIcon::Selected);
+        auto* item = new QListWidgetItem(icone, texteQt(titreFiche(i + 1)), liste_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         item->setData(Qt::UserRole, i);
