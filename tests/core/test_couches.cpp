@@ -82,6 +82,7 @@ const Regle regles[] = {
     {"tests/core", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/robust", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/e2e", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
+    {"tests/fiches", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/support", "tests/support/banc_qt.h", {"app/qt/"}, true},
     {"fuzz", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
 };
