@@ -3,7 +3,7 @@
 // touch events themselves), two quick taps are two clicks, and nothing
 // happens on hovering.
 
-#include "banc.h"
+#include "tests/support/banc_qt.h"
 
 #include <QPointingDevice>
 #include <QSignalSpy>
@@ -58,7 +58,7 @@ void TestTactile::unTapEstUnClicSurLaCellule()
     QFETCH(int, taps);
     QFETCH(bool, ouverte);
     QFETCH(QString, attendu);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QSignalSpy clics(banc.vue(grille), &VueGrille::clicCellule);
     for (int k = 0; k < taps; ++k)
         tape(banc.vue(grille), banc.centre(grille, 22));
@@ -70,7 +70,7 @@ void TestTactile::unTapEstUnClicSurLaCellule()
 
 void TestTactile::unTapSurUnBoutonLanceSonHandlerUneFois()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QPushButton* suivant = banc.bouton(Bouton::suivant);
     QSignalSpy clics(suivant, &QPushButton::clicked);
     // After start-up the current model is the second: ">" shows the third,
@@ -87,7 +87,7 @@ void TestTactile::unTapSurUnBoutonLanceSonHandlerUneFois()
 
 void TestTactile::survolerNeChangeRien()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QSignalSpy clics(banc.vue(NumGrille::Text2), &VueGrille::clicCellule);
     const std::string avant = banc.form().Commente;
     for (int i : {0, 22, 44})
