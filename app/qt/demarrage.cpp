@@ -8,11 +8,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 namespace plivarel {
@@ -108,6 +110,21 @@ public:
 };
 
 } // namespace
+
+void traduitQt()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString nom = QStringLiteral("plivarel-qtbase-fr");
+    if (!app || app->findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly))
+        return;
+    auto* traduction = new QTranslator(app);
+    traduction->setObjectName(nom);
+    // By name, not by the session's locale: the pupils read French.
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
+}
 
 void prepareApplication()
 {

@@ -13,6 +13,13 @@ class QWidget;
 
 namespace plivarel {
 
+// Qt's own texts (the buttons of the boxes, the context menu of a text box)
+// in French whatever the session's locale, from Debian's qtbase_fr. Once
+// per application, after QApplication and before the first widget, since
+// widgets take their texts when they are made; a missing or unreadable
+// translation leaves Qt's English texts, and is no error.
+void traduitQt();
+
 // Once per application, before the first window: the Comic fonts' stand-in,
 // the grids' accessible interfaces and the window's style.
 void prepareApplication();

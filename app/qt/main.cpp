@@ -4,6 +4,7 @@
 #include "app/ligne_commande.h"
 #include "app/mot_de_passe_terminal.h"
 #include "app/qt/bureau_qt.h"
+#include "app/qt/demarrage.h"
 #include "app/qt/fenetre.h"
 #include "models/motdepasse.h"
 #include "models/reglage.h"
@@ -20,6 +21,7 @@ namespace {
 // The window of the drill, once Qt has taken its own options out of argv.
 int fenetre()
 {
+    plivarel::traduitQt();
     plivarel::BureauQt bureau;
     plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
     bureau.setFenetre(&fenetre);

@@ -3,6 +3,7 @@
 // as the program starts it.
 
 #include "app/qt/bureau_qt.h"
+#include "app/qt/demarrage.h"
 #include "app/qt/fenetre.h"
 #include "app/qt/vue_grille.h"
 #include "tests/support/outils.h"
@@ -18,6 +19,7 @@ struct Banc {
     explicit Banc(const std::vector<std::string>& modeles)
     {
         ecritFichier("modeles.txt", fichierDe(modeles));
+        traduitQt();
         fenetre = std::make_unique<FenetreForm1>(bureau, MotDePasse(reglageDistribue()));
         bureau.setFenetre(fenetre.get());
         fenetre->demarre();

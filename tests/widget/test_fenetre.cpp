@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -77,6 +78,8 @@ private slots:
     void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion_data();
     void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion();
     void fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement();
+    void textesDeQtEnFrancaisSousUneSessionAnglaise_data();
+    void textesDeQtEnFrancaisSousUneSessionAnglaise();
     void menusPortentLeursLibellesSansRaccourciNiSeparateur();
 };
 
@@ -242,6 +245,51 @@ void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement
     for (QWidget* w : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QCOMPARE(w->geometry(), places[k++]);
     QCOMPARE(f.vueGrille(NumGrille::Text2)->geometry(), QRect(312, 264, 217, 121));
+}
+
+// Qt's own captions as a person reads them: no access-key ampersand, no
+// shortcut after the tab.
+QStringList libelles(const QList<QAction*>& actions)
+{
+    QStringList l;
+    for (QAction* a : actions)
+        if (!a->isSeparator())
+            l << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    return l;
+}
+
+void TestFenetre::textesDeQtEnFrancaisSousUneSessionAnglaise_data()
+{
+    QTest::addColumn<QString>("ou");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::newRow("boutons de l'invite du mot de passe") << "invite" << QStringList{"OK", "Annuler"};
+    QTest::newRow("menu contextuel de la boîte de commentaire")
+        << "Commente"
+        << QStringList{"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"};
+}
+
+void TestFenetre::textesDeQtEnFrancaisSousUneSessionAnglaise()
+{
+    QFETCH(QString, ou);
+    QFETCH(QStringList, attendus);
+    // The tests run under the C locale, in which Qt speaks English.
+    QVERIFY(QLocale::system().language() != QLocale::French);
+    Banc banc(troisModeles());
+    QStringList vus;
+    if (ou == QLatin1String("invite")) {
+        repondAuModal([&](QWidget* m) {
+            auto* boutons = m->findChild<QDialogButtonBox*>();
+            QVERIFY(boutons);
+            for (QAbstractButton* b : boutons->buttons())
+                vus << b->text().remove(QLatin1Char('&'));
+            qobject_cast<QDialog*>(m)->reject();
+        });
+        banc.fenetre->findChild<QAction*>(QStringLiteral("afficheBG"))->trigger();
+    } else {
+        std::unique_ptr<QMenu> menu(banc.fenetre->commente()->createStandardContextMenu());
+        vus = libelles(menu->actions());
+    }
+    QCOMPARE(vus, attendus);
 }
 
 void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
