@@ -1,6 +1,7 @@
 #include "app/qt/demarrage.h"
 
 #include "app/qt/accessibilite.h"
+#include "app/qt/cadre_x11.h"
 #include "app/qt/pixels.h"
 
 #include <QApplication>
@@ -163,15 +164,19 @@ QFont policePixels(const Police& police)
 
 void centreSurEcran(QWidget& fenetre)
 {
-    // Creating the native window first lets the frame be measured where the
-    // platform knows it before the window is mapped.
+    // The native window first, so that the window manager can tell its
+    // frame before the window is mapped.
     fenetre.winId();
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran)
         return;
-    QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());
+    // No window manager, no frame: the window itself is centred.
+    const QMargins marges = margesCadreX11(fenetre).value_or(QMargins());
+    QRect cadre(QPoint(0, 0), fenetre.size().grownBy(marges));
     cadre.moveCenter(ecran->availableGeometry().center());
-    fenetre.move(cadre.topLeft());
+    // The client area's place: the same meaning on every platform, frame
+    // known to Qt or not.
+    fenetre.setGeometry(QRect(cadre.topLeft() + QPoint(marges.left(), marges.top()), fenetre.size()));
 }
 
 } // namespace plivarel

@@ -31,9 +31,11 @@ QIcon iconeFenetre();
 // layout. A size of 0 is the default interface font.
 QFont policePixels(const Police& police);
 
-// Places a top-level widget, its frame included as far as the platform
-// knows it before the window is mapped, at the centre of the available
-// area of its screen. No window manager may be there to do it.
+// Places a top-level widget that is not shown yet at the centre of the
+// available area of its screen: its frame centred, when a window manager
+// tells the frame before the window is mapped (so the window never moves
+// once shown); else the window itself. No window manager may be there to
+// do it.
 void centreSurEcran(QWidget& fenetre);
 
 } // namespace plivarel

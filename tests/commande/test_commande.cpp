@@ -79,7 +79,10 @@ TEST_F(Commande, AMismatchOrAnEmptyAnswerChangesNothing)
 
 TEST_F(Commande, AnyOtherArgumentIsAUsageError)
 {
-    for (const char* arguments : {"--aide", "--mot-de-passe en-trop", "modeles.txt"}) {
+    // What Qt leaves of its own options is refused as well; -platform
+    // offscreen lets Qt start without a display.
+    for (const char* arguments : {"--aide", "--mot-de-passe en-trop", "modeles.txt",
+                                  "-platform offscreen -inconnue", "-style Fusion -platform offscreen -x"}) {
         std::string sortie;
         EXPECT_EQ(lance(arguments, "", sortie), 2) << arguments;
         EXPECT_NE(sortie.find("--mot-de-passe"), std::string::npos);

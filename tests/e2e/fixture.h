@@ -44,12 +44,13 @@ protected:
         programme_.reset();
     }
 
-    Plivarel& demarre(const std::string& modeles, double echelle = 1)
+    Plivarel& demarre(const std::string& modeles, double echelle = 1,
+                      const std::vector<std::string>& arguments = {})
     {
         if (!serveur_)
             throw std::runtime_error("le serveur X n'a pas démarré");
         programme_.reset();
-        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle);
+        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle, arguments);
         return *programme_;
     }
     void arrete() { programme_.reset(); }

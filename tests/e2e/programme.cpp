@@ -36,7 +36,8 @@ std::string texte(Rgb c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle)
+Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle,
+                   const std::vector<std::string>& arguments)
     : x_(x), echelle_(echelle)
 {
     std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
@@ -51,8 +52,10 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
     facteur << echelle;
     ::chmod(runtime.c_str(), 0700);
 
+    std::vector<std::string> ligne{executable};
+    ligne.insert(ligne.end(), arguments.begin(), arguments.end());
     programme_ = std::make_unique<Processus>(Processus::Options{
-        {executable},
+        ligne,
         {{"DISPLAY", x.display()},
          {"QT_QPA_PLATFORM", "xcb"},
          {"QT_SCALE_FACTOR", facteur.str()},

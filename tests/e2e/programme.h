@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plivarel::e2e {
 
@@ -18,8 +19,10 @@ class Plivarel {
 public:
     // Starts the program in a fresh working folder holding modeles (the
     // file's bytes, or no file when modeles is null), at the given Qt scale
-    // factor. Throws when no window shows up within the deadline.
-    Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle = 1);
+    // factor, with these command-line arguments. Throws when no window shows
+    // up within the deadline.
+    Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle = 1,
+             const std::vector<std::string>& arguments = {});
     ~Plivarel();
 
     const std::filesystem::path& dossier() const { return dossier_; }
