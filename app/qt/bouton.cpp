@@ -1,5 +1,7 @@
 #include "app/qt/bouton.h"
 
+#include "app/qt/libelle.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -32,14 +34,12 @@ void BoutonLibelle::paintEvent(QPaintEvent*)
         }
     }
 
-    // The style's content margins are wider than the smallest buttons, so
-    // the caption takes the whole face less a thin edge.
-    QRect zone = rect().adjusted(2, 1, -2, -1);
+    QRect zone = zoneLibelle();
     if (isDown())
         zone.translate(1, 1);
     p.setPen(palette().color(QPalette::ButtonText));
     p.setFont(font());
-    p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, libelle);
+    dessineLibelle(p, zone, Qt::AlignCenter, libelle);
 }
 
 } // namespace plivarel

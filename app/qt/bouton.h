@@ -16,6 +16,9 @@ public:
     // An invalid colour gives the standard look.
     void setFace(const QColor& face) { face_ = face; update(); }
     QColor face() const { return face_; }
+    // Where the caption is laid out: the whole face less a thin edge, since
+    // the style's content margins are wider than the smallest buttons.
+    QRect zoneLibelle() const { return rect().adjusted(2, 1, -2, -1); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -139,7 +139,7 @@ void prepareApplication()
 
 QIcon iconeFenetre() { return QIcon(QPixmap(plivarel)); }
 
-QFont policePixels(const Police& police)
+QFont policeQt(const Police& police)
 {
     QFont f;
     if (police.points <= 0.0) {
@@ -149,7 +149,7 @@ QFont policePixels(const Police& police)
         f.setPixelSize(11);
     } else {
         f.setFamily(familleInstallee(texteQt(police.famille)));
-        f.setPixelSize(qRound(police.points * 96.0 / 72.0));
+        f.setPointSizeF(police.points);
         // Only fixed captions use these fonts, and the font covers them:
         // no list of fallback fonts, which costs fontconfig a sort of every
         // installed font. The interface font keeps its fallbacks for what is

@@ -27,9 +27,11 @@ void prepareApplication();
 // The window's icon, from the XPM compiled into the program.
 QIcon iconeFenetre();
 
-// A font of the window's table, sized in pixels so that it scales with the
-// layout. A size of 0 is the default interface font.
-QFont policePixels(const Police& police);
+// A font of the window's table at its point size, which, as the layout's
+// pixels, follows the scale factor; captions drawn through dessineLibelle
+// (app/qt/libelle.h) show it at that exact size. A size of 0 is the
+// default interface font, 11 pixels.
+QFont policeQt(const Police& police);
 
 // Places a top-level widget that is not shown yet at the centre of the
 // available area of its screen: its frame centred, when a window manager

@@ -1,6 +1,7 @@
 #include "app/qt/surface.h"
 
 #include "app/qt/demarrage.h"
+#include "app/qt/libelle.h"
 #include "app/qt/pixels.h"
 
 #include <QPaintEvent>
@@ -66,8 +67,8 @@ void Surface::peintEtiquette(QPainter& p, const Placement& c)
     }
     p.fillRect(r, fond);
     p.setPen(encre);
-    p.setFont(policePixels(c.police));
-    p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texteQt(c.libelle));
+    p.setFont(policeQt(c.police));
+    dessineLibelle(p, r, Qt::AlignHCenter | Qt::AlignTop, texteQt(c.libelle));
 }
 
 void Surface::paintEvent(QPaintEvent* e)

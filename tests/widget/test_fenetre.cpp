@@ -4,6 +4,11 @@
 
 #include "banc.h"
 
+#include "app/qt/bouton.h"
+#include "app/qt/demarrage.h"
+#include "app/qt/libelle.h"
+#include "app/qt/pixels.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +25,7 @@ using namespace plivarel;
 using namespace plivarel::test;
 
 Q_DECLARE_METATYPE(plivarel::NumGrille)
+Q_DECLARE_METATYPE(plivarel::Controle)
 
 namespace {
 
@@ -81,6 +87,8 @@ private slots:
     void textesDeQtEnFrancaisSousUneSessionAnglaise_data();
     void textesDeQtEnFrancaisSousUneSessionAnglaise();
     void menusPortentLeursLibellesSansRaccourciNiSeparateur();
+    void libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant_data();
+    void libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant();
 };
 
 void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule_data()
@@ -308,6 +316,46 @@ void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
                                QStringLiteral("&Afficher les boutons pour la gestion des modèles"),
                                QStringLiteral("&Cacher les boutons de gestion"), QStringLiteral("&Quitter"),
                                QStringLiteral("&?"), QStringLiteral("A&ide"), QStringLiteral("A &propos de...")}));
+}
+
+void TestFenetre::libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant_data()
+{
+    QTest::addColumn<Controle>("controle");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("bandeau, 13,8 points")
+        << Controle::Label3 << QStringList{" CP        CE", "Constructions", "symétriques sur", "quadrillages"};
+    QTest::newRow("Modèle 1:, 10,8 points") << Controle::Label1_0 << QStringList{"Modèle 1:"};
+    QTest::newRow("Modèle 2:, 10,8 points") << Controle::Label1_1 << QStringList{"Modèle 2:"};
+    QTest::newRow("Libre, 7,8 points") << Controle::libre << QStringList{"Libre"};
+    QTest::newRow("Modèle au hasard, 7,8 points") << Controle::modele << QStringList{"Modèle au hasard"};
+    QTest::newRow("Corriger, 7,8 points") << Controle::corriger << QStringList{"Corriger"};
+}
+
+// Qt's font engines are a whole number of pixels high; the captions are
+// laid out and drawn at the point size of the table itself (7.8 points are
+// 10.4 pixels at 96 dpi, not 10), and still fit their control, broken at
+// the same blanks.
+void TestFenetre::libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant()
+{
+    QFETCH(Controle, controle);
+    QFETCH(QStringList, lignes);
+    Banc banc(troisModeles());
+    const Placement& pl = placement(controle);
+    QFont police = policeQt(pl.police);
+    QRect zone = rectQt(pl.rect);
+    for (const RangBouton& r : boutons)
+        if (r.controle == controle) {
+            auto* b = qobject_cast<BoutonLibelle*>(banc.bouton(r.bouton));
+            QVERIFY(b);
+            police = b->font();
+            zone = b->zoneLibelle();
+        }
+    QCOMPARE(police.pointSizeF(), pl.police.points);
+    const MiseEnPage m = miseEnPage(texteQt(pl.libelle), police, *banc.fenetre, zone.width());
+    QVERIFY2(qAbs(m.pixels - pl.police.points * 96.0 / 72.0) < 1e-9, qPrintable(QString::number(m.pixels)));
+    QCOMPARE(m.lignes, lignes);
+    QVERIFY2(m.largeur <= zone.width(), qPrintable(QString::number(m.largeur)));
+    QVERIFY2(m.hauteur <= zone.height(), qPrintable(QString::number(m.hauteur)));
 }
 
 QTEST_MAIN(TestFenetre)
