@@ -2,6 +2,9 @@
 
 #include "plivarel_config.h"
 
+#include <iomanip>
+#include <sstream>
+
 namespace plivarel {
 
 Commande analyse(const std::vector<std::string>& arguments)
@@ -49,11 +52,15 @@ std::string usage()
         largeur = l > largeur ? l : largeur;
     }
     for (const OptionProgramme& o : optionsProgramme) {
-        std::string tete = "  " + std::string(o.nom);
+        // Through a stream: GCC 12 sees a false overlap (-Wrestrict) in the
+        // string concatenations of a release build.
+        std::ostringstream tete;
+        tete << "  " << o.nom;
         if (!o.valeur.empty())
-            tete += " " + std::string(o.valeur);
-        tete.resize(largeur + 2, ' ');
-        s += tete + "  " + std::string(o.aide) + "\n";
+            tete << ' ' << o.valeur;
+        std::ostringstream ligne;
+        ligne << std::left << std::setw(static_cast<int>(largeur + 2)) << tete.str() << "  " << o.aide << '\n';
+        s += ligne.str();
     }
     s += "\nLes options de Qt (-style, -platform, -display, -reverse...) sont acceptées.\n"
          "Statut de sortie : 0 si tout va bien, 1 si le mot de passe n'a pas été changé,\n"

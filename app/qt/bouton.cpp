@@ -2,7 +2,9 @@
 
 #include "app/qt/libelle.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -18,27 +20,35 @@ void BoutonLibelle::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    p.setFont(font());
+    peintBouton(p, opt, face_, hasFocus(), this);
+}
+
+void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool focus, const QWidget* widget)
+{
     const QString libelle = opt.text;
     opt.text.clear();
-    if (face_.isValid())
-        opt.palette.setColor(QPalette::Button, face_);
-    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const QPalette palette = opt.palette;
+    if (face.isValid())
+        opt.palette.setColor(QPalette::Button, face);
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, widget);
 
-    if (face_.isValid()) {
+    const QRect rect = opt.rect;
+    if (face.isValid()) {
         // The style shades its bevel; the face itself is the plain colour.
-        p.fillRect(rect().adjusted(2, 2, -2, -2), face_);
-        if (hasFocus()) {
-            QPen pointille(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        p.fillRect(rect.adjusted(2, 2, -2, -2), face);
+        if (focus) {
+            QPen pointille(palette.color(QPalette::ButtonText), 1, Qt::DotLine);
             p.setPen(pointille);
-            p.drawRect(rect().adjusted(3, 3, -4, -4));
+            p.drawRect(rect.adjusted(3, 3, -4, -4));
         }
     }
 
-    QRect zone = zoneLibelle();
-    if (isDown())
+    QRect zone = BoutonLibelle::zoneLibelle(rect);
+    if (opt.state & QStyle::State_Sunken)
         zone.translate(1, 1);
-    p.setPen(palette().color(QPalette::ButtonText));
-    p.setFont(font());
+    p.setPen(palette.color(QPalette::ButtonText));
     dessineLibelle(p, zone, Qt::AlignCenter, libelle);
 }
 
