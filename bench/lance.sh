@@ -1,6 +1,7 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
 #   bench/lance.sh [tout|demarrage|coeur|vue]     (default: tout)
+# The start-up runs on Xvfb need xvfb, xauth and dbus (dbus-run-session).
 # PAIRES (default 30) sets the number of A B pairs of the start-up runs;
 # BANC_BUILD (default /tmp/build-bench) the build folder.
 set -euo pipefail
@@ -12,7 +13,7 @@ quoi="${1:-tout}"
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_un_mot \
-  demarrage_textes demarrage_plivarel >/dev/null
+  demarrage_textes demarrage_peint demarrage_peint_menu demarrage_peint_commente demarrage_plivarel >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -35,18 +36,27 @@ demarrage() {
       "A = bare QMainWindow, B = Plivarel's texts in plain Qt widgets"
     compare "$plateforme" demarrage_textes demarrage_plivarel \
       "A = Plivarel's texts in plain Qt widgets, B = Plivarel with 1001 models"
+    compare "$plateforme" demarrage_peint demarrage_plivarel \
+      "A = Plivarel's pixels painted by one QWidget, B = Plivarel with 1001 models"
+    compare "$plateforme" demarrage_peint demarrage_peint_menu \
+      "A = Plivarel's pixels painted by one QWidget, B = the same with a real QMenuBar"
+    compare "$plateforme" demarrage_peint demarrage_peint_commente \
+      "A = Plivarel's pixels painted by one QWidget, B = the same with a real QPlainTextEdit"
   done
   cd - >/dev/null
 }
 
 # compare PLATEFORME A B TITRE: one run of mesure, offscreen or on Xvfb.
+# On Xvfb the programs run inside a D-Bus session of their own, as on a
+# desktop: with no session bus, every Qt start under X spends milliseconds
+# failing to start dbus-launch, which no user's desktop pays.
 compare() {
   echo "== Start-up, $1: $4"
   if [ "$1" = offscreen ]; then
     QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" \
       2> >(grep -v propagateSizeHints >&2)
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
       "$banc/mesure" "$paires" "$banc/$2" "$banc/$3"
   fi
   echo
