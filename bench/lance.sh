@@ -56,8 +56,9 @@ compare() {
     QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" \
       2> >(grep -v propagateSizeHints >&2)
   else
+    # dbus-daemon says once that it may not raise its file limit.
     dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
-      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3"
+      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" 2> >(grep -v "Failed to set fd limit" >&2)
   fi
   echo
 }
