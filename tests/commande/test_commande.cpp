@@ -90,4 +90,19 @@ TEST_F(Commande, AnyOtherArgumentIsAUsageError)
     EXPECT_TRUE(accepte("Grûnel"));
 }
 
+// Qt takes its own options out of the command line, wherever they stand,
+// and leaves ours to the program: the password command still runs (Qt
+// starts offscreen, no display needed), --version still answers.
+TEST_F(Commande, QtsOwnOptionsLeaveOursToTheProgram)
+{
+    std::string sortie;
+    ASSERT_EQ(lance("-platform offscreen -style Fusion --mot-de-passe", "Craie 3\nCraie 3\n", sortie), 0) << sortie;
+    EXPECT_TRUE(accepte("Craie 3"));
+    ASSERT_EQ(lance("--mot-de-passe -platform offscreen", "Craie 4\nCraie 4\n", sortie), 0) << sortie;
+    EXPECT_TRUE(accepte("Craie 4"));
+    sortie.clear();
+    EXPECT_EQ(lance("-reverse --version", "", sortie), 0) << sortie;
+    EXPECT_EQ(sortie.rfind("plivarel ", 0), 0u) << sortie;
+}
+
 } // namespace
