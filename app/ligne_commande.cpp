@@ -2,9 +2,6 @@
 
 #include "plivarel_config.h"
 
-#include <iomanip>
-#include <sstream>
-
 namespace plivarel {
 
 Commande analyse(const std::vector<std::string>& arguments)
@@ -24,6 +21,12 @@ Commande analyse(const std::vector<std::string>& arguments)
             c.action = Action::version;
             return c;
         }
+    }
+    if (estCommandeFiches(arguments)) {
+        c.erreur = analyseFiches(arguments, c.fiches);
+        if (c.erreur.empty())
+            c.action = c.fiches.pdf() ? Action::fichesPdf : Action::fenetreFiches;
+        return c;
     }
     const std::string& premier = arguments.front();
     if (premier == "--mot-de-passe") {
@@ -52,15 +55,18 @@ std::string usage()
         largeur = l > largeur ? l : largeur;
     }
     for (const OptionProgramme& o : optionsProgramme) {
-        // Through a stream: GCC 12 sees a false overlap (-Wrestrict) in the
-        // string concatenations of a release build.
-        std::ostringstream tete;
-        tete << "  " << o.nom;
-        if (!o.valeur.empty())
-            tete << ' ' << o.valeur;
-        std::ostringstream ligne;
-        ligne << std::left << std::setw(static_cast<int>(largeur + 2)) << tete.str() << "  " << o.aide << '\n';
-        s += ligne.str();
+        // Appended, not "  " + ...: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // on a literal added to a string.
+        std::string tete = "  ";
+        tete += o.nom;
+        if (!o.valeur.empty()) {
+            tete += ' ';
+            tete += o.valeur;
+        }
+        tete.resize(largeur + 4, ' ');
+        s += tete;
+        s += o.aide;
+        s += '\n';
     }
     s += "\nLes options de Qt (-style, -platform, -display, -reverse...) sont acceptées.\n"
          "Statut de sortie : 0 si tout va bien, 1 si le mot de passe n'a pas été changé,\n"

@@ -40,7 +40,7 @@ std::string litSansEcho(const char* invite)
 
 int changeMotDePasse()
 {
-    const std::string fichier = fichierReglage().string();
+    const std::string fichier = fichierReglageAEcrire().string();
     std::string premier = litSansEcho("Nouveau mot de passe : ");
     std::string second = litSansEcho("Retapez le mot de passe : ");
     int statut = 1;
