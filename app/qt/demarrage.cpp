@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <optional>
+
 namespace plivarel {
 
 namespace {
@@ -170,13 +172,23 @@ void centreSurEcran(QWidget& fenetre)
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran)
         return;
-    // No window manager, no frame: the window itself is centred.
-    const QMargins marges = margesCadreX11(fenetre).value_or(QMargins());
-    QRect cadre(QPoint(0, 0), fenetre.size().grownBy(marges));
-    cadre.moveCenter(ecran->availableGeometry().center());
+    const std::optional<QMargins> marges = margesCadreX11(fenetre);
+    if (!marges || marges->isNull()) {
+        // No window manager, no frame: the window itself is centred.
+        QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());
+        cadre.moveCenter(ecran->availableGeometry().center());
+        fenetre.move(cadre.topLeft());
+        return;
+    }
+    // The window manager counts the frame in the screen's own pixels, the
+    // window its geometry in Qt's scaled ones.
+    const QMarginsF bord = QMarginsF(*marges) / fenetre.devicePixelRatioF();
+    QRectF cadre(QPointF(0, 0), QSizeF(fenetre.size()).grownBy(bord));
+    cadre.moveCenter(QRectF(ecran->availableGeometry()).center());
     // The client area's place: the same meaning on every platform, frame
     // known to Qt or not.
-    fenetre.setGeometry(QRect(cadre.topLeft() + QPoint(marges.left(), marges.top()), fenetre.size()));
+    const QPointF client = cadre.topLeft() + QPointF(bord.left(), bord.top());
+    fenetre.setGeometry(QRect(client.toPoint(), fenetre.size()));
 }
 
 } // namespace plivarel
