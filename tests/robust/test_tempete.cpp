@@ -8,10 +8,9 @@
 // PLIVAREL_GRAINE fixes the seed (printed by every run), PLIVAREL_EVENEMENTS
 // the number of events of each storm (a million by default).
 
-#include "tests/robust/fils.h"
 #include "tests/robust/retrecit.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -227,11 +226,9 @@ std::string seulFichier(const std::string& contenu)
 class Tempete {
 public:
     Tempete(const Depart& depart, const std::string& reglage)
-        : form_(bureau_, MotDePasse(reglage))
+        : banc_(depart.contenu ? Fichier::octets(*depart.contenu) : Fichier::aucun(), reglage),
+          bureau_(banc_.bureau), form_(banc_.f)
     {
-        if (depart.contenu)
-            ecritFichier(nomFichierModeles, *depart.contenu);
-        form_.Form_Load();
         attendu_ = form_.visibles;
         for (Bouton b : {Bouton::libre, Bouton::modele, Bouton::precedant, Bouton::suivant, Bouton::Corrige})
             attendu_[idx(b)] = true;
@@ -380,6 +377,13 @@ private:
                 taille -= f.liste.modeles[static_cast<std::size_t>(parti)].size() + 1;
             }
             const bool bloquee = ecritureBloquee(taille);
+            // The list that a save or a deletion must leave, kept here: the
+            // list before it plus the drawing, or less the model deleted.
+            std::vector<std::string> attendue = modelesCharges(f.liste);
+            if (e.genre == Genre::sauve)
+                attendue.push_back(dessin);
+            else if (n > 0)
+                attendue.erase(attendue.begin() + (f.numModele >= 0 && f.numModele < n ? f.numModele : n - 1));
             if (e.genre == Genre::sauve)
                 f.sauve_Click();
             else
@@ -409,11 +413,11 @@ private:
                                  cas + ", status \"" + f.Commente + "\""};
             if (apres != seulFichier(fichierDesSlots(f.liste)))
                 return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
-            if (e.genre == Genre::sauve
-                && (f.liste.nbModeles != n + 1 || f.liste.modeles[static_cast<std::size_t>(n)] != dessin))
-                return std::pair{"a save appends the pattern of model grid 1", std::to_string(n)};
-            if (e.genre == Genre::supprime && f.liste.nbModeles != (n > 0 ? n - 1 : 0))
-                return std::pair{"a deletion removes one model", std::to_string(n)};
+            if (e.genre == Genre::sauve && modelesCharges(f.liste) != attendue)
+                return std::pair{"a save appends the pattern of model grid 1 to the list", cas};
+            if (e.genre == Genre::supprime && modelesCharges(f.liste) != attendue)
+                return std::pair{"a deletion removes the current model, or the last when the current one is past it",
+                                 cas + ", numModele " + std::to_string(f.numModele)};
             break;
         }
         case Genre::dossier:
@@ -553,8 +557,10 @@ private:
         return false;
     }
 
-    BureauTest bureau_;
-    Form1 form_;
+    // The storm's own folder and window.
+    Banc banc_;
+    BureauTest& bureau_;
+    Form1& form_;
     decltype(EtatForm1::visibles) attendu_{};
     rlimit origine_{};
     bool enferme_ = false;
@@ -578,7 +584,6 @@ std::optional<Echec> rejoue(const Depart& depart, const std::string& reglage, co
     *courant = 0;
     const std::string m = dansUnFils(
         [&]() -> std::string {
-            DossierTemporaire dossier;
             Tempete t(depart, reglage);
             for (std::size_t n = 0; n < v.size(); ++n) {
                 *courant = n;
