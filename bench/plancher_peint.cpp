@@ -207,6 +207,10 @@ private:
         const int bord = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &cadre, nullptr);
         p.save();
         p.translate(r.topLeft());
+        // The state a widget's own painter starts with: the style strokes
+        // the frame with whatever brush the painter holds.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(palette().color(QPalette::WindowText));
         style()->drawControl(QStyle::CE_ShapedFrame, &cadre, &p, nullptr);
         const QRect vue = cadre.rect.adjusted(bord, bord, -bord, -bord);
         p.fillRect(vue, palette().brush(QPalette::Base));
