@@ -1,9 +1,12 @@
 // A program killed at any moment of a rewrite of "modeles.txt" leaves the
 // file whole: either the list before the rewrite or the list after it, and
 // no temporary file of an interrupted rewrite is ever loaded as models.
+// The writer says, in a byte of shared memory, whether it was inside a
+// rewrite when it was killed.
 //
 // PLIVAREL_GRAINE fixes the seed of the kill times (printed by every run).
 
+#include "models/remplace.h"
 #include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +37,7 @@ std::set<std::string> temporaires(const fs::path& dossier)
     std::set<std::string> t;
     for (const auto& e : fs::directory_iterator(dossier)) {
         const std::string nom = e.path().filename().string();
-        if (nom.starts_with(std::string(nomFichierModeles) + "."))
+        if (nom.starts_with(CibleFichier(nomFichierModeles).prefixeTemporaire()))
             t.insert(nom);
     }
     return t;
@@ -57,11 +60,14 @@ TEST(Coupure, AKillDuringARewriteLeavesTheOldOrTheNewListWhole)
     const std::string fichierAncien = fichierDe(ancienne);
     const std::string fichierNouveau = fichierDe(nouvelle);
     int nouveaux = 0;
+    int dansUneReecriture = 0;
     std::set<std::string> vus;
+    const fs::path phase = dossier.chemin() / "phase";
     for (int n = 0; n < coupures; ++n) {
         SCOPED_TRACE("seed " + std::to_string(graine) + ", kill " + std::to_string(n));
         // Each writer starts from the base list, whatever the last one left.
         ecritFichier(nomFichierModeles, fichierAncien);
+        ecritFichier(phase, "0");
         int tube[2];
         ASSERT_EQ(::pipe(tube), 0);
         posix_spawn_file_actions_t actions;
@@ -70,7 +76,8 @@ TEST(Coupure, AKillDuringARewriteLeavesTheOldOrTheNewListWhole)
         posix_spawn_file_actions_addclose(&actions, tube[0]);
         std::string exe = PLIVAREL_ECRIVAIN;
         std::string arg = dessin;
-        char* argv[] = {exe.data(), arg.data(), nullptr};
+        std::string argPhase = phase.string();
+        char* argv[] = {exe.data(), arg.data(), argPhase.data(), nullptr};
         pid_t fils = 0;
         ASSERT_EQ(::posix_spawn(&fils, exe.c_str(), &actions, nullptr, argv, environ), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -85,6 +92,7 @@ TEST(Coupure, AKillDuringARewriteLeavesTheOldOrTheNewListWhole)
         ::waitpid(fils, &statut, 0);
         ASSERT_TRUE(demarre) << "the writer ended before its first rewrite, status " << statut;
         ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "status " << statut;
+        dansUneReecriture += litFichier(phase) == "1";
 
         const std::string contenu = litFichier(nomFichierModeles);
         ASSERT_TRUE(contenu == fichierAncien || contenu == fichierNouveau)
@@ -102,9 +110,10 @@ TEST(Coupure, AKillDuringARewriteLeavesTheOldOrTheNewListWhole)
             vus.insert(t);
     }
     std::cout << coupures << " kills, seed " << graine << ": " << nouveaux << " left the longer list, "
-              << vus.size() << " left a temporary file of an interrupted rewrite" << std::endl;
+              << dansUneReecriture << " landed inside a rewrite, " << vus.size()
+              << " left a temporary file" << std::endl;
     // The kills must land inside rewrites, or the test shows nothing.
-    EXPECT_GT(vus.size(), 0u);
+    EXPECT_GT(dansUneReecriture, 0);
 }
 
 } // namespace

@@ -110,7 +110,8 @@ std::vector<std::string> modelesDistincts(int n)
 bool estRefus(const std::string& texte)
 {
     return texte == textes::ecritureImpossible || texte == textes::listePleine
-           || texte == textes::fichierTropLong;
+           || texte == textes::fichierTropLong || texte == textes::fichierIllisible
+           || texte == textes::fichierChange;
 }
 
 std::string reglageDistribue() { return PLIVAREL_SOURCE_DIR "/data/motdepasse"; }
