@@ -139,9 +139,13 @@ public:
                 return;
         }
         if (codage_ != Codage::utf8 && (octetSeul_ >= 0 || haut_ != 0)) {
-            // A cut character at the end of a UTF-16 file.
+            // A cut pair, a cut code unit, or both, at the end of a UTF-16
+            // file.
             sortie_.clear();
-            ajouteUtf8(0xFFFD);
+            if (haut_ != 0)
+                ajouteUtf8(0xFFFD);
+            if (octetSeul_ >= 0)
+                ajouteUtf8(0xFFFD);
             if (!suite_.ajoute(sortie_))
                 return;
         }

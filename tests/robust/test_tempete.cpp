@@ -380,12 +380,20 @@ private:
                 taille -= f.liste.modeles[static_cast<std::size_t>(parti)].size() + 1;
             }
             const bool bloquee = ecritureBloquee(taille);
+            const bool illisible = f.liste.lectureIncomplete;
             if (e.genre == Genre::sauve)
                 f.sauve_Click();
             else
                 f.supprime_Click();
             const std::string apres = releveDossier();
             const std::string cas = decrit(e) + " with " + std::to_string(n) + " models, " + etatDisque(taille);
+            // A directory in the file's place at the last load.
+            if (illisible) {
+                if (f.Commente != textes::fichierIllisible || apres != avant)
+                    return std::pair{"what the last load could not read is never overwritten",
+                                     cas + ", status \"" + f.Commente + "\""};
+                break;
+            }
             if (f.Commente == textes::ecritureImpossible) {
                 if (!bloquee)
                     return std::pair{"a rewrite fails only when the disk refuses it", cas};
