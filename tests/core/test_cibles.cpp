@@ -291,4 +291,26 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& p) { return std::string(p.param.nom); });
 
+// A file that opens but whose read fails: the kernel's view of this
+// process's own memory, whose first page is never mapped, answers EIO.
+// What a load could not read is never rewritten, by a save or a deletion.
+TEST(ErreurDeLecture, AFileWhoseReadFailsIsNeverRewritten)
+{
+    for (const Action action : {Action::sauve, Action::supprime}) {
+        SCOPED_TRACE(action == Action::sauve ? "sauve" : "supprime");
+        DossierTemporaire dossier;
+        fs::create_symlink("/proc/self/mem", nomFichierModeles);
+        BureauTest bureau;
+        Form1 f(bureau, MotDePasse(reglageDistribue()));
+        f.Form_Load();
+        EXPECT_TRUE(f.liste.lectureIncomplete);
+        for (int i = 0; i < nbCellules; ++i)
+            if (dessin[static_cast<std::size_t>(i)] == '1')
+                f.clicCellule(NumGrille::Text1, i);
+        action == Action::sauve ? f.sauve_Click() : f.supprime_Click();
+        EXPECT_EQ(f.Commente, textes::fichierIllisible);
+        EXPECT_EQ(serialise(releve()), "modeles.txt\t-> /proc/self/mem\n");
+    }
+}
+
 } // namespace
