@@ -151,7 +151,7 @@ std::string litSansEcho(const char* invite)
 
 int changeMotDePasse()
 {
-    const std::string fichier = fichierReglage().string();
+    const std::string fichier = fichierReglageAEcrire().string();
     std::string premier = litSansEcho("Nouveau mot de passe : ");
     std::string second = litSansEcho("Retapez le mot de passe : ");
     // Both entries compared as the window compares a typed password with

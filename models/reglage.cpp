@@ -2,27 +2,77 @@
 
 #include "plivarel_config.h"
 
+#include <string>
 #include <system_error>
 
 namespace plivarel {
 
-std::filesystem::path fichierReglage(const std::filesystem::path& dossierProgramme)
+namespace fs = std::filesystem;
+
+namespace {
+
+bool existe(const fs::path& p)
 {
-    const std::filesystem::path installe =
-        dossierProgramme / ".." / PLIVAREL_DATADIR_REL / "motdepasse";
     std::error_code ec;
-    if (std::filesystem::is_regular_file(installe, ec))
-        return installe.lexically_normal();
-    return dossierProgramme / "motdepasse";
+    return fs::exists(fs::symlink_status(p, ec));
 }
 
-std::filesystem::path fichierReglage()
+// The prefix of an installation whose executables lie in dossierProgramme.
+fs::path prefixeDe(const fs::path& dossierProgramme)
+{
+    fs::path p = (dossierProgramme / PLIVAREL_BINDIR_VERS_PREFIXE).lexically_normal();
+    // "/usr/bin/.." normalises to "/usr/".
+    if (!p.has_filename() && p.has_relative_path())
+        p = p.parent_path();
+    return p;
+}
+
+} // namespace
+
+fs::path dossierConfiguration(const fs::path& prefixe)
+{
+    const fs::path relatif = PLIVAREL_SYSCONFDIR;
+    if (relatif.is_absolute())
+        return relatif;
+    const std::string p = prefixe.generic_string();
+    if (p == "/" || p == "/usr")
+        return fs::path("/") / relatif;
+    if (p.rfind("/opt/", 0) == 0)
+        return fs::path("/") / relatif / prefixe.relative_path();
+    return prefixe / relatif;
+}
+
+PlacesReglage placesReglage(const fs::path& dossierProgramme)
+{
+    const fs::path aCote = dossierProgramme / "motdepasse";
+    if (existe(aCote))
+        return {aCote, aCote};
+
+    const fs::path prefixe = prefixeDe(dossierProgramme);
+    const fs::path configuration = dossierConfiguration(prefixe) / "plivarel" / "motdepasse";
+    const fs::path donnees = prefixe / PLIVAREL_DATADIR_REL;
+    const fs::path ancien = donnees / "motdepasse";
+    if (existe(configuration))
+        return {configuration, configuration};
+    if (existe(ancien))
+        return {ancien, configuration};
+    std::error_code ec;
+    if (fs::is_directory(donnees, ec))
+        return {configuration, configuration};
+    return {aCote, aCote};
+}
+
+PlacesReglage placesReglage()
 {
     std::error_code ec;
-    const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const fs::path programme = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
-        return fichierReglage(std::filesystem::current_path(ec));
-    return fichierReglage(programme.parent_path());
+        return placesReglage(fs::current_path(ec));
+    return placesReglage(programme.parent_path());
 }
+
+fs::path fichierReglage() { return placesReglage().lu; }
+
+fs::path fichierReglageAEcrire() { return placesReglage().ecrit; }
 
 } // namespace plivarel

@@ -1,22 +1,50 @@
 #pragma once
-// Where the program finds its password setting: beside the program in the
-// build tree, under the data folder once installed.
+// Where the program finds its password setting, and where a new password
+// goes.
+//
+// In the build tree the setting is "motdepasse" beside the executable (the
+// build copies the distributed one there). An installed program, whose
+// executable lies in <prefix>/bin, keeps it in the installation's
+// configuration folder: <sysconfdir>/plivarel/motdepasse, /etc/plivarel/
+// motdepasse for the prefix /usr. The install step puts it at that same
+// place (packaging/reglage.cmake, and the package's conffile), never over a
+// setting already there. Earlier versions kept it in the data folder,
+// <prefix>/share/plivarel/motdepasse; that file is still read while the
+// configuration folder holds none, so that a teacher's password set there
+// is not lost.
 
 #include <filesystem>
-#include <string>
 
 namespace plivarel {
 
-// The setting file for a program whose executable lies in dossierProgramme:
-// dossierProgramme/../<PLIVAREL_DATADIR_REL>/motdepasse when that file exists
-// (the installed layout), else dossierProgramme/motdepasse (the build tree,
-// where the build copies the distributed setting). The second path is
-// returned even when it does not exist, so that a first password can be
-// written there.
-std::filesystem::path fichierReglage(const std::filesystem::path& dossierProgramme);
+// The configuration folder of an installation under prefixe, by the rule of
+// GNU's install directories that CMake's GNUInstallDirs follows: /etc for
+// the prefixes / and /usr, /etc/opt/X for /opt/X, <prefixe>/etc otherwise.
+// prefixe is absolute, without a trailing slash (other than "/" itself).
+std::filesystem::path dossierConfiguration(const std::filesystem::path& prefixe);
 
-// The same for the running program, found through /proc/self/exe. Falls back
-// on the current directory when the executable cannot be located.
+struct PlacesReglage {
+    std::filesystem::path lu;     // the setting to check a password against; may not exist
+    std::filesystem::path ecrit;  // where `plivarel --mot-de-passe` writes a new one
+};
+
+// The places for a program whose executable lies in dossierProgramme:
+// - "motdepasse" beside the executable, when it exists: the build tree. It
+//   wins over anything above it, so that a build tree in a shared folder
+//   such as /tmp cannot be given a password from a file planted there;
+// - else, for an installed program: <sysconfdir>/plivarel/motdepasse to
+//   write, and to read when it exists, else the old place when that exists;
+//   with neither (every password is then wrong) the first is returned;
+// - else (no setting anywhere, no installed data folder): beside the
+//   executable, so that a first password can be written there.
+PlacesReglage placesReglage(const std::filesystem::path& dossierProgramme);
+
+// The places for the running program, found through /proc/self/exe; the
+// current directory stands in for its folder when it cannot be located.
+PlacesReglage placesReglage();
+
+// placesReglage().lu and placesReglage().ecrit.
 std::filesystem::path fichierReglage();
+std::filesystem::path fichierReglageAEcrire();
 
 } // namespace plivarel

@@ -1,14 +1,22 @@
-// `plivarel --mot-de-passe` replaces the hash in the setting file beside the
-// program, and nothing else; a mismatch or an empty answer changes nothing.
+// The program's command line: what each option prints and its exit status,
+// the manual pages that name every option, and `plivarel --mot-de-passe`,
+// which replaces the hash in the setting file beside the program and nothing
+// else; a mismatch or an empty answer changes nothing.
 
+#include "app/ligne_commande.h"
 #include "models/motdepasse.h"
 #include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -77,14 +85,138 @@ TEST_F(Commande, AMismatchOrAnEmptyAnswerChangesNothing)
     EXPECT_TRUE(accepte("Grûnel"));
 }
 
-TEST_F(Commande, AnyOtherArgumentIsAUsageError)
+// What a run printed on one of its streams.
+enum class Texte {
+    rien,         // nothing at all
+    usage,        // exactly the usage text
+    version,      // exactly "plivarel" and the project's version
+    erreurUsage,  // "plivarel : ", what is wrong, then the usage
+};
+
+struct CasOption {
+    const char* nom;
+    std::vector<std::string> arguments;
+    int statut;  // enCours: the window is open and the program still runs
+    Texte sortie;
+    Texte erreur;
+    const char* motif = "";  // in the error message, for erreurUsage
+};
+
+constexpr int enCours = 124; // the status of timeout(1) when it had to stop it
+
+void PrintTo(const CasOption& c, std::ostream* os) { *os << c.nom; }
+
+class Options : public ::testing::TestWithParam<CasOption> {};
+
+// GNU's conventions: --help and --version answer on standard output with
+// status 0, before anything else and with no display; a misuse says what is
+// wrong and gives the usage on standard error, status 2; with no option the
+// window opens and stays.
+TEST_P(Options, EachOptionAnswersOnItsStreamWithItsStatus)
 {
-    for (const char* arguments : {"--aide", "--mot-de-passe en-trop", "modeles.txt"}) {
-        std::string sortie;
-        EXPECT_EQ(lance(arguments, "", sortie), 2) << arguments;
-        EXPECT_NE(sortie.find("--mot-de-passe"), std::string::npos);
+    const CasOption& cas = GetParam();
+    DossierTemporaire dossier;
+    // No display: the answers need none, and Qt would abort the others
+    // without one. The window is given Qt's offscreen platform.
+    std::string commande = "cd '" + dossier.chemin().string()
+                           + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=.";
+    if (cas.statut == enCours)
+        commande += " QT_QPA_PLATFORM=offscreen timeout 1";
+    else
+        commande += " timeout 20";
+    commande += " '" PLIVAREL_PROGRAMME "'";
+    for (const std::string& a : cas.arguments)
+        commande += " '" + a + "'";
+    commande += " < /dev/null > sortie 2> erreur";
+    const int statut = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(statut)) << commande;
+    EXPECT_EQ(WEXITSTATUS(statut), cas.statut);
+
+    const std::string version = std::string("plivarel ") + PLIVAREL_VERSION_PROJET + "\n";
+    const auto verifie = [&](Texte attendu, const std::string& lu) {
+        switch (attendu) {
+        case Texte::rien: EXPECT_EQ(lu, ""); break;
+        case Texte::usage: EXPECT_EQ(lu, usage()); break;
+        case Texte::version: EXPECT_EQ(lu, version); break;
+        case Texte::erreurUsage:
+            EXPECT_EQ(lu.rfind("plivarel : ", 0), 0u) << lu;
+            EXPECT_NE(lu.find(cas.motif), std::string::npos) << lu;
+            EXPECT_NE(lu.find(usage()), std::string::npos) << lu;
+            break;
+        }
+    };
+    verifie(cas.sortie, litFichier(dossier.chemin() / "sortie"));
+    // Offscreen Qt may add warnings of its own when the window opens.
+    if (cas.statut != enCours)
+        verifie(cas.erreur, litFichier(dossier.chemin() / "erreur"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LigneDeCommande, Options,
+    ::testing::Values(
+        CasOption{"Aide", {"--help"}, 0, Texte::usage, Texte::rien},
+        CasOption{"Version", {"--version"}, 0, Texte::version, Texte::rien},
+        CasOption{"AideAvantUneOptionInconnue", {"--inconnue", "--help"}, 0, Texte::usage, Texte::rien},
+        CasOption{"SansOptionLaFenetre", {}, enCours, Texte::rien, Texte::rien},
+        CasOption{"OptionInconnue", {"--inconnue"}, 2, Texte::rien, Texte::erreurUsage,
+                  "option inconnue : --inconnue"},
+        // Not GNU's spelling of the help, which the program does not guess.
+        CasOption{"AideEnFrancais", {"--aide"}, 2, Texte::rien, Texte::erreurUsage, "option inconnue : --aide"},
+        // With a standard input that is empty, a password change that ran
+        // anyway would end with status 1, not 2.
+        CasOption{"MotDePasseAvecUnArgument", {"--mot-de-passe", "en-trop"}, 2, Texte::rien, Texte::erreurUsage,
+                  "--mot-de-passe ne prend pas d'argument : en-trop"},
+        CasOption{"ArgumentSansOption", {"modeles.txt"}, 2, Texte::rien, Texte::erreurUsage,
+                  "argument inattendu : modeles.txt"}),
+    [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
+
+// Whether a man page's source names the option nom, written with the
+// hyphen-minus escape that man pages need ("\\-\\-help"), as a whole word:
+// "--fiches" is not found in "--fichesX".
+bool nomme(const std::string& page, std::string_view nom)
+{
+    std::string echappe;
+    for (char c : nom)
+        echappe += c == '-' ? std::string("\\-") : std::string(1, c);
+    const auto partieDuNom = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\\'; };
+    for (std::size_t i = page.find(echappe); i != std::string::npos; i = page.find(echappe, i + 1)) {
+        const std::size_t fin = i + echappe.size();
+        if ((i == 0 || (!partieDuNom(page[i - 1]) && page[i - 1] != '-'))
+            && (fin == page.size() || !partieDuNom(page[fin])))
+            return true;
     }
-    EXPECT_TRUE(accepte("Grûnel"));
+    return false;
+}
+
+// The tags of the entries of a man page's OPTIONS section: the line after
+// each ".TP" there.
+std::string etiquettesDesOptions(const std::string& page)
+{
+    std::istringstream lignes(page);
+    std::string ligne, etiquettes;
+    bool options = false, etiquette = false;
+    while (std::getline(lignes, ligne)) {
+        if (ligne.rfind(".SH", 0) == 0)
+            options = ligne == ".SH OPTIONS";
+        else if (options && etiquette)
+            etiquettes += ligne + '\n';
+        etiquette = options && ligne == ".TP";
+    }
+    return etiquettes;
+}
+
+// Every option of the program has its entry among the options of each
+// manual page of plivarel.
+TEST(PagesDeManuel, NameEveryOptionOfTheProgram)
+{
+    for (const char* page : {"plivarel.1", "plivarel.fr.1"}) {
+        const std::string texte = litFichier(std::string(PLIVAREL_SOURCE_DIR "/packaging/man/") + page);
+        const std::string etiquettes = etiquettesDesOptions(texte);
+        ASSERT_FALSE(etiquettes.empty()) << page;
+        EXPECT_FALSE(nomme(etiquettes, "--mot-de-pass")) << "a part of a name is not the option";
+        for (const OptionProgramme& o : optionsProgramme)
+            EXPECT_TRUE(nomme(etiquettes, o.nom)) << page << " : " << o.nom;
+    }
 }
 
 } // namespace

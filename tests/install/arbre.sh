@@ -18,8 +18,8 @@ chemins)
     for programme in plivarel plivarel-lanceur; do
         [ -x "$prefixe/bin/$programme" ] || echec "bin/$programme n'est pas exécutable"
     done
-    # The program looks for its setting beside the data, through its own folder.
-    [ -f "$prefixe/bin/../share/plivarel/motdepasse" ] || echec "réglage introuvable depuis bin"
+    # For the prefix /usr the password setting lies in /etc.
+    [ -f "$2/etc/plivarel/motdepasse" ] || echec "absent de l'installation : /etc/plivarel/motdepasse"
     ;;
 references)
     # The validators check each file alone; the names that tie them together

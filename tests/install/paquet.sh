@@ -1,12 +1,19 @@
 #!/bin/bash
-# Builds the Debian package, checks its contents and dependencies, installs
-# it on this machine, starts the program from its menu entry under a private
-# X server, sees its window, and removes the package again. It changes the
-# system, so it runs only where asked to.
-# Usage: paquet.sh BUILD_DIR PATHS_FILE
+# Builds the Debian package, checks its contents, its dependencies and what
+# lintian says of it, installs it on this machine, starts the program from
+# its menu entry under a private X server and sees its window, types
+# passwords into the installed window before and after changing the
+# password and installing the package again, upgrades an installation of the
+# earlier layout whose password had been changed, and purges the package,
+# leaving nothing of it in /etc. It changes the system, so it runs only where
+# asked to.
+# Usage: paquet.sh BUILD_DIR PATHS_FILE ESSAI_GESTION BUILT_PROGRAM DISTRIBUTED_SETTING
 source "$(dirname "${BASH_SOURCE[0]}")/commun.sh"
 construction=$1
 chemins=$2
+essai_gestion=$3
+programme_construit=$4
+distribue=$5
 
 [ "${CI:-}" = true ] || [ "${PLIVAREL_TEST_PAQUET:-}" = 1 ] \
     || saute "installe un paquet sur la machine : CI=true ou PLIVAREL_TEST_PAQUET=1 pour le lancer"
@@ -21,12 +28,41 @@ programme=""
 nettoie() {
     [ -z "$programme" ] || kill "$programme" 2>/dev/null || true
     [ -z "$serveur" ] || kill "$serveur" 2>/dev/null || true
-    if [ "$installe" = 1 ] && dpkg-query -W -f='${Status}' plivarel 2>/dev/null | grep -q "ok installed"; then
-        apt-get remove "${attente[@]}" -y -qq plivarel >/dev/null || echo "ATTENTION : plivarel est resté installé" >&2
+    if [ "$installe" = 1 ] && dpkg-query -W -f='${Status}' plivarel 2>/dev/null | grep -qv "not-installed"; then
+        apt-get purge "${attente[@]}" -y -qq plivarel >/dev/null || echo "ATTENTION : plivarel est resté installé" >&2
     fi
     rm -rf -- "$tmp"
 }
 trap nettoie EXIT
+
+apt_() { # apt-get ARGUMENTS..., its output shown only when it fails
+    apt-get "${attente[@]}" -y -qq "$@" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; echec "apt-get $* a échoué"; }
+}
+
+reglage=/etc/plivarel/motdepasse
+ancien=/usr/share/plivarel/motdepasse
+
+# The window of the installed program refuses the first password and opens
+# the management with the second.
+gestion() { # REFUSED ACCEPTED WHAT
+    "$essai_gestion" /usr/bin/plivarel "$1" "$2" >"$tmp/essai.log" 2>&1 \
+        || { cat "$tmp/essai.log" >&2; echec "$3"; }
+}
+
+# A password hash made by the program built here, beside a copy of it, as
+# `plivarel --mot-de-passe` makes it.
+hache() { # PASSWORD FILE
+    mkdir -p "$tmp/hache"
+    cp "$programme_construit" "$tmp/hache/plivarel"
+    cp "$distribue" "$tmp/hache/motdepasse"
+    printf '%s\n%s\n' "$1" "$1" | "$tmp/hache/plivarel" --mot-de-passe >/dev/null || echec "hache de « $1 » impossible"
+    cp "$tmp/hache/motdepasse" "$2"
+}
+
+rien_dans_etc() {
+    [ ! -e /etc/plivarel ] || echec "il reste dans /etc/plivarel : $(ls -A /etc/plivarel)"
+    [ -z "$(find /etc -path '*plivarel*' 2>/dev/null)" ] || echec "il reste dans /etc : $(find /etc -path '*plivarel*')"
+}
 
 # The package.
 cpack -G DEB --config "$construction/CPackConfig.cmake" -B "$tmp/paquet" >"$tmp/cpack.log" 2>&1 \
@@ -39,6 +75,10 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' > "$tmp/contenu"
 while IFS= read -r chemin; do
     grep -qxF "./usr/$chemin" "$tmp/contenu" || echec "absent du paquet : /usr/$chemin"
 done < <(chemins_attendus "$chemins")
+grep -qxF ".$reglage" "$tmp/contenu" || echec "absent du paquet : $reglage"
+grep -qxF ".$ancien" "$tmp/contenu" && echec "le paquet contient encore $ancien"
+[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles)" = "$reglage" ] \
+    || echec "le réglage du mot de passe n'est pas le seul conffile du paquet"
 
 [ "$(dpkg-deb -f "$deb" Package)" = plivarel ] || echec "nom de paquet inattendu"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || echec "section inattendue"
@@ -50,11 +90,45 @@ for dependance in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'li
     grep -qE "(^|, )$dependance( |,|$)" <<<"$depend" || echec "Depends ne cite pas $dependance : $depend"
 done
 
-# Installed on the machine.
-# A copy left by an interrupted run is replaced by this package, then removed.
+# Debian's own checker: no error and no warning. It warns when run as root,
+# which says nothing of the package.
+lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 \
+    || { grep -v "running with root privileges" "$tmp/lintian.log" >&2; echec "lintian trouve des erreurs ou des avertissements"; }
+
+# An installation of the earlier layout, whose teacher changed the password
+# in the data folder: the same package as it was made before the setting
+# became a conffile, with a lower version.
+version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -R "$deb" "$tmp/ancien"
+mkdir -p "$tmp/ancien/usr/share/plivarel"
+mv "$tmp/ancien$reglage" "$tmp/ancien$ancien"
+rm -r "$tmp/ancien/etc" "$tmp/ancien/DEBIAN/conffiles" "$tmp/ancien/DEBIAN/preinst" \
+      "$tmp/ancien/DEBIAN/postinst" "$tmp/ancien/DEBIAN/postrm"
+sed -i "s|^Version: .*|Version: $version~ancien|" "$tmp/ancien/DEBIAN/control"
+sed -i "s| etc/plivarel/motdepasse$| usr/share/plivarel/motdepasse|" "$tmp/ancien/DEBIAN/md5sums"
+dpkg-deb -b "$tmp/ancien" "$tmp/ancien.deb" >/dev/null || echec "l'ancien paquet n'a pas été construit"
+
+# A copy left by an interrupted run goes first, settings and all.
 installe=1
-apt-get install "${attente[@]}" --reinstall -y -qq "$deb" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; echec "apt-get install a échoué"; }
+dpkg-query -W -f='${Status}' plivarel 2>/dev/null | grep -qv "not-installed" && apt_ purge plivarel
+rien_dans_etc
+apt_ install --allow-downgrades "$tmp/ancien.deb"
+[ -f "$ancien" ] && [ ! -e /etc/plivarel ] || echec "l'ancien paquet n'a pas l'ancienne disposition"
+hache "Ancien mot 1" "$tmp/ancien-hache"
+cp "$tmp/ancien-hache" "$ancien"
+apt_ install "$deb"
+cmp -s "$tmp/ancien-hache" "$reglage" || echec "la mise à jour n'a pas repris le mot de passe changé"
+[ ! -e "$ancien" ] || echec "$ancien reste après la mise à jour"
+[ "$(ls -A /etc/plivarel)" = motdepasse ] || echec "il reste dans /etc/plivarel : $(ls -A /etc/plivarel)"
+gestion "Grûnel" "Ancien mot 1" "après la mise à jour, la fenêtre n'ouvre la gestion qu'avec le mot de passe changé"
+apt_ purge plivarel
+rien_dans_etc
+
+# A fresh installation.
+apt_ install "$deb"
 [ -x /usr/bin/plivarel ] || echec "/usr/bin/plivarel absent après l'installation"
+cmp -s "$distribue" "$reglage" || echec "$reglage n'est pas le réglage distribué"
+gestion "Grunel" "Grûnel" "le programme installé n'ouvre pas la gestion avec le seul mot de passe distribué"
 
 # Started as the desktop menu starts it: the Exec line (a bare command, split
 # as the menu splits it), a fresh home.
@@ -84,8 +158,27 @@ cmp -s /usr/share/plivarel/modeles.txt "$maison/Documents/Plivarel/modeles.txt" 
 kill "$programme"
 wait "$programme" 2>/dev/null || true
 programme=""
+kill "$serveur"
+wait "$serveur" 2>/dev/null || true
+serveur=""
 
-# Removed again.
-apt-get remove "${attente[@]}" -y -qq plivarel >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; echec "apt-get remove a échoué"; }
-installe=0
+# The teacher's password, then the same package installed again.
+sortie=$(printf 'Maîtresse 2\nMaîtresse 2\n' | plivarel --mot-de-passe) \
+    || echec "plivarel --mot-de-passe a échoué : $sortie"
+grep -qF "enregistré dans $reglage." <<<"$sortie" || echec "plivarel --mot-de-passe n'a pas écrit $reglage : $sortie"
+cp "$reglage" "$tmp/change"
+cmp -s "$distribue" "$tmp/change" && echec "plivarel --mot-de-passe n'a pas changé $reglage"
+apt_ install --reinstall "$deb"
+cmp -s "$tmp/change" "$reglage" || echec "la réinstallation a remis le mot de passe distribué"
+gestion "Grûnel" "Maîtresse 2" "après la réinstallation, la fenêtre n'ouvre la gestion qu'avec le mot de passe changé"
+
+# Removed, the teacher's setting stays, as every conffile; purged, nothing
+# is left.
+apt_ remove plivarel
 [ ! -e /usr/bin/plivarel ] || echec "/usr/bin/plivarel reste après la désinstallation"
+cmp -s "$tmp/change" "$reglage" || echec "la désinstallation a touché $reglage"
+apt_ purge plivarel
+installe=0
+statut=$(dpkg-query -W -f='${Status}' plivarel 2>/dev/null) || statut=""
+[ -z "$statut" ] || [[ $statut == *" not-installed" ]] || echec "plivarel n'est pas purgé : $statut"
+rien_dans_etc
