@@ -230,6 +230,7 @@ bool CibleFichier::remplace(std::string_view contenu, mode_t mode, ModeRemplacem
     };
 
     std::string temporaire;
+    bool anonyme = false; // made with O_TMPFILE, named only just now
     // A file with no name until it is complete: a kill while it is written
     // leaves nothing behind.
     int fd = a.ouvre(dossier_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -258,6 +259,7 @@ bool CibleFichier::remplace(std::string_view contenu, mode_t mode, ModeRemplacem
             ::close(fd);
             fd = -1;
         }
+        anonyme = nomme;
     }
     if (fd < 0) {
         // A named temporary, the way that works everywhere.
@@ -275,7 +277,18 @@ bool CibleFichier::remplace(std::string_view contenu, mode_t mode, ModeRemplacem
             return false;
         }
     }
-    if (::close(fd) != 0 || a.renomme(dossier_, temporaire.c_str(), dossier_, nom_.c_str()) != 0) {
+    if (anonyme) {
+        // Named a moment ago: renamed at once, so that a kill in between
+        // has next to no time to leave the name behind. Its content was
+        // flushed before the name was given, so the close can tell nothing
+        // more.
+        const bool renomme = a.renomme(dossier_, temporaire.c_str(), dossier_, nom_.c_str()) == 0;
+        ::close(fd);
+        if (!renomme) {
+            ::unlinkat(dossier_, temporaire.c_str(), 0);
+            return false;
+        }
+    } else if (::close(fd) != 0 || a.renomme(dossier_, temporaire.c_str(), dossier_, nom_.c_str()) != 0) {
         ::unlinkat(dossier_, temporaire.c_str(), 0);
         return false;
     }
