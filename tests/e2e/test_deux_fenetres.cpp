@@ -1,6 +1,7 @@
 // Two real programs on one folder, as two teachers of a school on a shared
-// class folder: each save keeps the other's, and each deletion removes the
-// model that its own window showed, or nothing when that model has moved.
+// class folder: each save keeps the other's and an edit by hand, no deleted
+// model comes back, and each deletion removes the model that its own window
+// showed, or nothing when that model has moved.
 
 #include "tests/e2e/fixture.h"
 #include "tests/support/outils.h"
@@ -80,6 +81,8 @@ TEST_F(DeuxProgrammes, ChaqueModificationPorteSurLeFichierTelQuIlEst)
     const std::vector<std::string>& m = modelesSansSymetrie;
     const std::string P = modeleAvec({0, 8, 22, 44});
     const std::string Q = modeleAvec({2, 12, 30, 42});
+    const std::string R = modeleAvec({3, 9, 27, 40});
+    const std::string S = modeleAvec({6, 17, 33, 39});
     a_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, fichierDe({m[0], m[1], m[2]}).c_str());
     b_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, nullptr, 1, a_->dossier());
     Plivarel& a = *a_;
@@ -111,6 +114,17 @@ TEST_F(DeuxProgrammes, ChaqueModificationPorteSurLeFichierTelQuIlEst)
     b.clicControle(Controle::supprime);
     b.clicControle(Controle::supprime);
     EXPECT_TRUE(fichierDevient({m[0], m[2], P})) << litFichier(a.fichierModeles());
+
+    // A still holds Q in its list: its save must not bring Q back.
+    dessine(a, R);
+    a.clicControle(Controle::sauve);
+    EXPECT_TRUE(fichierDevient({m[0], m[2], P, R})) << litFichier(a.fichierModeles());
+
+    // An edit by hand while both windows are open: B's save keeps it.
+    test::ecritFichier(a.fichierModeles(), fichierDe({m[3], m[0], m[2], P, R}));
+    dessine(b, S);
+    b.clicControle(Controle::sauve);
+    EXPECT_TRUE(fichierDevient({m[3], m[0], m[2], P, R, S})) << litFichier(a.fichierModeles());
 }
 
 } // namespace
