@@ -8,6 +8,8 @@
 // is ours. --help, --version and --mot-de-passe are answered before Qt
 // starts, so that they work on a machine with no display.
 
+#include "app/fiches.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,6 +23,8 @@ enum class Action {
     motDePasse,  // a new management password, asked on the terminal
     aide,        // the usage on standard output, status 0
     version,     // the name and the version, status 0
+    fichesPdf,     // worksheets or the catalogue written to a PDF, no window
+    fenetreFiches, // the window "Fiches à imprimer"
 };
 
 struct OptionProgramme {
@@ -30,8 +34,15 @@ struct OptionProgramme {
 };
 
 // Every option of the program, in the order of the usage text.
-inline constexpr std::array<OptionProgramme, 3> optionsProgramme{{
+inline constexpr std::array<OptionProgramme, 10> optionsProgramme{{
     {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles"},
+    {"--fiches", "", "ouvre la fenêtre « Fiches à imprimer »"},
+    {"--fiches", "LISTE", "écrit en PDF les fiches de LISTE (1,4,7-9 ou tout)"},
+    {"--hasard", "N", "avec --fiches, sans LISTE : N modèles pris au hasard"},
+    {"-o", "FICHIER", "le PDF à écrire (fiches.pdf ou catalogue.pdf par défaut)"},
+    {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)"},
+    {"--sans-corrige", "", "les fiches sans leur corrigé"},
+    {"--catalogue", "", "écrit en PDF tous les modèles en petit, avec leur numéro"},
     {"--help", "", "affiche cette aide et s'arrête"},
     {"--version", "", "affiche le nom et la version du programme et s'arrête"},
 }};
@@ -42,6 +53,8 @@ struct Commande {
     // are right. A misuse exits with status 2 and the usage on standard
     // error.
     std::string erreur;
+    // What --fiches or --catalogue ask for, with both worksheet actions.
+    DemandeFiches fiches;
 };
 
 // What these arguments (argv without argv[0], and without Qt's options)

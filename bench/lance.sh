@@ -1,18 +1,20 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
-#   bench/lance.sh [tout|demarrage|coeur|vue]     (default: tout)
-# PAIRES (default 30) sets the number of A B pairs of the start-up runs;
-# BANC_BUILD (default /tmp/build-bench) the build folder.
+#   bench/lance.sh [tout|demarrage|coeur|vue|fiches]     (default: tout)
+# PAIRES (default 30) sets the number of A B pairs of the start-up runs,
+# PAIRES_FICHES (default 5) those of the worksheet runs; BANC_BUILD (default
+# /tmp/build-bench) the build folder.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BANC_BUILD:-/tmp/build-bench}"
 paires="${PAIRES:-30}"
+paires_fiches="${PAIRES_FICHES:-5}"
 quoi="${1:-tout}"
 
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_un_mot \
-  demarrage_textes demarrage_plivarel >/dev/null
+  demarrage_textes demarrage_plivarel fiches_plancher plivarel >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -65,10 +67,29 @@ vue() {
   echo
 }
 
+# The worksheets of N models with their key (2 blocks a page, so 2 x ceil(N/2)
+# pages) against the floor: as many pages of as many plain rectangles (360
+# squares and 4 bars a page), no text. N = 10, 100 and 1001 show the growth.
+fiches() {
+  local n pages dossier
+  for n in 10 100 1001; do
+    dossier="$travail/fiches-$n"
+    mkdir -p "$dossier"
+    head -n "$n" "$travail/modeles.txt" >"$dossier/modeles.txt"
+    pages=$(( 2 * ((n + 1) / 2) ))
+    echo "== Worksheets, $n models, $pages pages: A = floor (plain rectangles), B = plivarel --fiches tout"
+    (cd "$dossier" && "$banc/mesure" "$paires_fiches" "$banc/fiches_plancher" "$pages" 364 plancher.pdf \
+      -- "$build/plivarel" --fiches tout -o fiches.pdf)
+    ls -l "$dossier/plancher.pdf" "$dossier/fiches.pdf" | awk '{ print "   ", $5, "bytes", $9 }'
+    echo
+  done
+}
+
 case "$quoi" in
-  tout) demarrage; coeur; vue ;;
+  tout) demarrage; coeur; vue; fiches ;;
   demarrage) demarrage ;;
   coeur) coeur ;;
   vue) vue ;;
-  *) echo "usage: $0 [tout|demarrage|coeur|vue]" >&2; exit 2 ;;
+  fiches) fiches ;;
+  *) echo "usage: $0 [tout|demarrage|coeur|vue|fiches]" >&2; exit 2 ;;
 esac

@@ -7,10 +7,10 @@
 // pixels, the area they cover. Before timing, one click is checked to repaint
 // the clicked cell alone, and the benchmark fails otherwise.
 
-#include "commun.h"
-
 #include "app/qt/fenetre.h"
 #include "app/qt/vue_grille.h"
+#include "tests/support/bureau_test.h"
+#include "tests/support/fichiers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,8 +55,8 @@ protected:
     }
 };
 
-banc::Dossier* dossier = nullptr;
-banc::BureauMuet* bureau = nullptr;
+test::DossierTemporaire* dossier = nullptr;
+test::BureauMuet* bureau = nullptr;
 FenetreForm1* fenetre = nullptr;
 Peintures* peintures = nullptr;
 
@@ -140,11 +140,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    banc::Dossier d;
+    test::DossierTemporaire d;
     dossier = &d;
-    d.entre(1001);
+    test::entreDansDossierDeModeles(d.chemin(), 1001);
     QApplication app(argc, argv);
-    banc::BureauMuet b;
+    test::BureauMuet b;
     bureau = &b;
     auto f = std::make_unique<FenetreForm1>(b, MotDePasse(""));
     fenetre = f.get();

@@ -8,9 +8,7 @@
 // there and writes "modeles.txt" in it, so that parallel workers (-fork,
 // -jobs) never share the file.
 
-#include "app/form1.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -153,10 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const Attendu attendu = lignes(contenu);
     const std::vector<std::string>& attendus = attendu.modeles;
 
-    test::BureauTest bureau;
-    Form1 f(bureau, MotDePasse("motdepasse-absent"));
-    f.Form_Load();
-    const int charges = static_cast<int>(attendus.size());
+    test::Fenetre w("motdepasse-absent");
+    Form1& f = w.f;
+    const int charges = attendus.size() > static_cast<std::size_t>(nbSlots) ? nbSlots : static_cast<int>(attendus.size());
     exige(f.liste.nbModeles == charges, "a load reads the file's non-empty lines, at most 1001");
     exige(f.liste.fichierTropLong == attendu.tropLong, "a file of more than 1001 models is flagged");
     exige(f.liste.lectureIncomplete == attendu.incomplete, "a file with a line too long to keep is flagged");
@@ -180,30 +177,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     exige(lit() == contenu, "showing models does not write the file");
 
     // Draw something from the input, save it, then delete a model chosen by
-    // the input.
-    for (int i = 0; i < nbCellules; ++i)
-        f.plateau.Text1[i].couleur = (taille > 0 && (donnees[static_cast<std::size_t>(i) % taille] & 1)) ? Couleur::Noir
-                                                                                                : Couleur::BlancBrillant;
-    const int n = f.liste.nbModeles;
+    // the input. The lists that each must leave are kept here, from the
+    // file's own lines: the loaded models plus the drawing, then less the
+    // model deleted.
+    std::string dessin;
+    for (int i = 0; i < nbCellules; ++i) {
+        const bool noir = taille > 0 && (donnees[static_cast<std::size_t>(i) % taille] & 1);
+        f.plateau.Text1[i].couleur = noir ? Couleur::Noir : Couleur::BlancBrillant;
+        dessin += noir ? '1' : '0';
+    }
+    std::vector<std::string> attendue(attendus.begin(), attendus.begin() + charges);
     f.sauve_Click();
     exige(!attendu.incomplete || f.Commente == textes::fichierIllisible,
           "a file that was not read whole is never rewritten");
     if (test::estRefus(f.Commente)) {
         exige(lit() == contenu, "a refused save leaves the file as it was");
     } else {
-        exige(f.liste.nbModeles == n + 1, "a save adds one model");
-        exige(lit() == test::fichierDesSlots(f.liste), "after a save the file holds slots 0 to nbModeles - 1");
+        attendue.push_back(dessin);
+        exige(test::modelesCharges(f.liste) == attendue, "a save appends the drawing to the list");
+        exige(lit() == test::fichierDe(attendue), "after a save the file holds the list and the drawing");
     }
 
     const std::string avant = lit();
     const int m = f.liste.nbModeles;
-    f.numModele = static_cast<int>(taille % static_cast<std::size_t>(m + 2));
+    const int k = static_cast<int>(taille % static_cast<std::size_t>(m + 2));
+    f.numModele = k;
     f.supprime_Click();
     if (test::estRefus(f.Commente)) {
         exige(lit() == avant, "a refused deletion leaves the file as it was");
     } else {
-        exige(f.liste.nbModeles == (m > 0 ? m - 1 : 0), "a deletion removes one model");
-        exige(lit() == test::fichierDesSlots(f.liste), "after a deletion the file holds slots 0 to nbModeles - 1");
+        if (m > 0)
+            attendue.erase(attendue.begin() + (k < m ? k : m - 1));
+        exige(test::modelesCharges(f.liste) == attendue,
+              "a deletion removes model k, or the last when k is past the end");
+        exige(lit() == test::fichierDe(attendue), "after a deletion the file holds the list less model k");
     }
     f.suivant_Click();
     f.precedant_Click();

@@ -5,11 +5,19 @@
 #include "app/mot_de_passe_terminal.h"
 #include "app/qt/bureau_qt.h"
 #include "app/qt/fenetre.h"
+#include "app/qt/fenetre_fiches.h"
+#include "app/qt/fiches_pdf.h"
 #include "models/motdepasse.h"
 #include "models/reglage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,12 +25,38 @@
 
 namespace {
 
+QtMessageHandler messagesQt = nullptr;
+
+// A terminal with no desktop session has no runtime folder, and Qt says so
+// in English on each start although a PDF needs none; its other messages go
+// through.
+void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    messagesQt(type, contexte, message);
+}
+
 // The window of the drill, once Qt has taken its own options out of argv.
 int fenetre()
 {
     plivarel::BureauQt bureau;
     plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
     bureau.setFenetre(&fenetre);
+    fenetre.demarre();
+    return QApplication::exec();
+}
+
+// The window "Fiches à imprimer", on its own. Its print, preview and file
+// dialogs are Qt's: their texts in French where Qt's translations are
+// installed.
+int fenetreFiches(const plivarel::DemandeFiches& demande)
+{
+    QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction);
+    plivarel::FenetreFiches fenetre(demande.carreauMm, demande.corrige);
     fenetre.demarre();
     return QApplication::exec();
 }
@@ -42,7 +76,9 @@ std::optional<int> sansQt(const plivarel::Commande& c)
     case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
     case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
     case plivarel::Action::motDePasse: return plivarel::changeMotDePasse();
-    case plivarel::Action::fenetre: break;
+    case plivarel::Action::fenetre:
+    case plivarel::Action::fichesPdf:
+    case plivarel::Action::fenetreFiches: break;
     }
     return std::nullopt;
 }
@@ -53,13 +89,33 @@ std::vector<std::string> arguments(int argc, char** argv)
 }
 
 // Whether an argument may be one of Qt's options, which only QApplication
-// knows: a single dash, as in -style or -display.
+// knows: a single dash, as in -style or -display, and none of ours (-o).
 bool optionQtPossible(const std::vector<std::string>& v)
 {
-    for (const std::string& a : v)
-        if (a.size() > 1 && a[0] == '-' && a[1] != '-')
+    for (const std::string& a : v) {
+        if (a.size() < 2 || a[0] != '-' || a[1] == '-')
+            continue;
+        bool notre = false;
+        for (const plivarel::OptionProgramme& o : plivarel::optionsProgramme)
+            notre = notre || o.nom == a;
+        if (!notre)
             return true;
+    }
     return false;
+}
+
+// Whether Qt could start a platform at all: a display, a platform without
+// one (offscreen, vnc ...) named in the environment, or any platform named
+// on the command line.
+bool plateformePossible(const std::vector<std::string>& v)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* valeur = std::getenv(variable); valeur && *valeur)
+            return true;
+    const std::string plateforme = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (!plateforme.empty() && plateforme.rfind("xcb", 0) != 0 && plateforme.rfind("wayland", 0) != 0)
+        return true;
+    return std::find(v.begin(), v.end(), "-platform") != v.end();
 }
 
 } // namespace
@@ -73,6 +129,21 @@ int main(int argc, char** argv)
     // not.
     if (!avantQt.erreur.empty() && !optionQtPossible(arguments(argc, argv)))
         return mauvaiseUtilisation(avantQt.erreur);
+    // The worksheets promise an answer with no display: a misuse there is
+    // told at once when Qt could not start to take its options anyway.
+    if (!avantQt.erreur.empty() && plivarel::estCommandeFiches(arguments(argc, argv))
+        && !plateformePossible(arguments(argc, argv)))
+        return mauvaiseUtilisation(avantQt.erreur);
+
+    // A PDF is written without any window, so on Qt's offscreen platform:
+    // it needs no display at all. No Qt option can be there, or the
+    // arguments would not have been all ours.
+    if (avantQt.erreur.empty() && avantQt.action == plivarel::Action::fichesPdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        messagesQt = qInstallMessageHandler(sansDossierExecution);
+        QGuiApplication app(argc, argv);
+        return plivarel::commandeFichesPdf(avantQt.fiches);
+    }
 
     // QApplication takes its own options (-style, -platform, -display ...)
     // out of argv; what is left must be ours.
@@ -82,5 +153,9 @@ int main(int argc, char** argv)
         return mauvaiseUtilisation(c.erreur);
     if (const auto statut = sansQt(c))
         return *statut;
-    return fenetre();
+    switch (c.action) {
+    case plivarel::Action::fichesPdf: return plivarel::commandeFichesPdf(c.fiches);
+    case plivarel::Action::fenetreFiches: return fenetreFiches(c.fiches);
+    default: return fenetre();
+    }
 }

@@ -7,7 +7,7 @@
 // Each check runs in a child process with a deadline, so that a hang is a
 // failure of its row and not of the whole run.
 
-#include "tests/robust/fils.h"
+#include "tests/support/fils.h"
 #include "tests/support/outils.h"
 
 #include "models/motdepasse.h"

@@ -373,19 +373,29 @@ Cloches::~Cloches()
         XCloseDisplay(d_);
 }
 
-int Cloches::nouvelles(Duree attente)
+void Cloches::remetAZero()
 {
-    std::this_thread::sleep_for(attente);
+    comptees();
+    comptees_ = 0;
+}
+
+int Cloches::comptees()
+{
+    // The round trip brings every event that the server sent before it.
     XSync(d_, False);
-    int n = 0;
     while (XPending(d_) > 0) {
         XEvent e;
         XNextEvent(d_, &e);
         if (e.type == evenementXkb_ &&
             reinterpret_cast<XkbEvent*>(&e)->any.xkb_type == XkbBellNotify)
-            ++n;
+            ++comptees_;
     }
-    return n;
+    return comptees_;
+}
+
+bool Cloches::attendsAuMoins(int n, Duree delai)
+{
+    return attends([&] { return comptees() >= n; }, delai, 10ms);
 }
 
 } // namespace plivarel::e2e

@@ -126,19 +126,31 @@ void monte(Display* d, Window w);
 // Whether w is above autre in the stacking order of the screen.
 bool auDessus(Display* d, Window w, Window autre);
 
-// Counts the X bells (XKB bell notifications) rung by any client.
+// Counts the X bells (XKB bell notifications) rung by any client, with no
+// wait of its own. The server notifies a bell while it handles the bell
+// request, before any request that the ringing program sends after it: once
+// a repaint that the program drew after ringing shows on the screen, the
+// bell is among those counted. So a test reads the count after seeing such a
+// repaint; and it shows that something did not ring by a count taken after
+// a later event that does ring.
 class Cloches {
 public:
     explicit Cloches(const std::string& display);
     ~Cloches();
     Cloches(const Cloches&) = delete;
     Cloches& operator=(const Cloches&) = delete;
-    // The bells rung since the last call, after a quiet wait for late ones.
-    int nouvelles(Duree attente = 300ms);
+    // Forgets the bells counted so far.
+    void remetAZero();
+    // The bells rung since the last remetAZero, as the server has sent them
+    // up to now.
+    int comptees();
+    // Waits until comptees() reaches n; false when it has not by the deadline.
+    bool attendsAuMoins(int n, Duree delai = 5000ms);
 
 private:
     Display* d_ = nullptr;
     int evenementXkb_ = 0;
+    int comptees_ = 0;
 };
 
 } // namespace plivarel::e2e

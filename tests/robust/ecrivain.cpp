@@ -2,74 +2,102 @@
 // the current folder, until it is killed. Start it in a folder whose
 // "modeles.txt" holds the base list; the file then goes back and forth
 // between the base list and the base list followed by the pattern given as
-// the first argument (45 "0"/"1"). One byte on standard output says that the
-// list is loaded and the rewrites begin.
+// the first argument (45 "0"/"1"). One byte "p" on standard output says that
+// the list is loaded and the rewrites begin.
 //
-// The second argument names a file of one byte, mapped into memory, where
-// the writer keeps whether it is inside a rewrite ('1', from the creation
-// of the new file until the folder is flushed after the rename) or not
-// ('0'), for the test to read after the kill.
+// A second argument stops the first rewrite at a fixed point, for a kill to
+// land there every time: "avant-renommage" once the new content is written
+// and flushed to its temporary file but before the rename over
+// "modeles.txt", "apres-renommage" just after that rename. The writer then
+// writes "a" and waits to be killed.
 
-#include "models/remplace.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
-volatile char* phase = nullptr;
-bool renomme = false;
+enum class Arret { aucun, avantRenommage, apresRenommage };
+Arret arret = Arret::aucun;
 
-int ouvre(int dossier, const char* nom, int drapeaux, mode_t mode)
+[[noreturn]] void attendsLaFin()
 {
-    *phase = '1';
-    return plivarel::appelsSysteme().ouvre(dossier, nom, drapeaux, mode);
+    if (::write(STDOUT_FILENO, "a", 1) != 1)
+        ::_exit(4);
+    for (;;)
+        ::pause();
 }
 
-int renommeEtNote(int d1, const char* de, int d2, const char* vers)
+bool estLeFichier(const char* chemin)
 {
-    const int r = plivarel::appelsSysteme().renomme(d1, de, d2, vers);
-    renomme = r == 0;
+    const char* barre = std::strrchr(chemin, '/');
+    return std::strcmp(barre ? barre + 1 : chemin, plivarel::nomFichierModeles) == 0;
+}
+
+// Around the C library's own call, whichever name the rewrite uses.
+template <typename F>
+int renomme(const char* nouveau, F&& vrai)
+{
+    const bool cible = arret != Arret::aucun && estLeFichier(nouveau);
+    if (cible && arret == Arret::avantRenommage)
+        attendsLaFin();
+    const int r = vrai();
+    if (cible && arret == Arret::apresRenommage)
+        attendsLaFin();
     return r;
 }
 
-int synchronise(int fd)
+template <typename T>
+T suivante(const char* nom)
 {
-    const int r = plivarel::appelsSysteme().synchronise(fd);
-    if (renomme) {
-        renomme = false;
-        *phase = '0';
-    }
-    return r;
+    return reinterpret_cast<T>(::dlsym(RTLD_NEXT, nom));
 }
 
 } // namespace
 
+// The program's own definitions take the place of the C library's for every
+// call made in this program, the model library's included: the seam of the
+// fixed stop, which needs nothing in the library itself.
+extern "C" int rename(const char* ancien, const char* nouveau) noexcept
+{
+    static const auto vrai = suivante<int (*)(const char*, const char*)>("rename");
+    return renomme(nouveau, [&] { return vrai(ancien, nouveau); });
+}
+
+extern "C" int renameat(int d1, const char* ancien, int d2, const char* nouveau) noexcept
+{
+    static const auto vrai = suivante<int (*)(int, const char*, int, const char*)>("renameat");
+    return renomme(nouveau, [&] { return vrai(d1, ancien, d2, nouveau); });
+}
+
+extern "C" int renameat2(int d1, const char* ancien, int d2, const char* nouveau, unsigned drapeaux) noexcept
+{
+    static const auto vrai = suivante<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return renomme(nouveau, [&] { return vrai(d1, ancien, d2, nouveau, drapeaux); });
+}
+
 int main(int argc, char** argv)
 {
     using namespace plivarel;
-    if (argc != 3)
+    if (argc < 2 || argc > 3)
         return 2;
-    const int fd = ::open(argv[2], O_RDWR);
-    void* carte = fd < 0 ? MAP_FAILED : ::mmap(nullptr, 1, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (carte == MAP_FAILED)
-        return 4;
-    phase = static_cast<volatile char*>(carte);
-    *phase = '0';
-    AppelsRemplacement& a = appelsRemplacement();
-    a.ouvre = ouvre;
-    a.renomme = renommeEtNote;
-    a.synchronise = synchronise;
-
-    test::BureauTest bureau;
-    Form1 f(bureau, MotDePasse(""));
-    f.Form_Load();
+    if (argc == 3) {
+        const std::string a = argv[2];
+        if (a == "avant-renommage")
+            arret = Arret::avantRenommage;
+        else if (a == "apres-renommage")
+            arret = Arret::apresRenommage;
+        else
+            return 2;
+    }
+    test::Fenetre w("");
+    Form1& f = w.f;
     test::peins(f.plateau.Text1, argv[1]);
     // Past the end of the list, a deletion removes the last model: the one
     // just saved.

@@ -9,10 +9,9 @@
 // PLIVAREL_GRAINE fixes the seed (printed by every run), PLIVAREL_EVENEMENTS
 // the number of events of each storm (a million by default).
 
-#include "tests/robust/fils.h"
 #include "tests/robust/retrecit.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -249,16 +248,15 @@ std::string seulFichier(const std::string& contenu)
 class Tempete {
 public:
     Tempete(const Depart& depart, const std::string& reglage)
-        : form_(bureau_, MotDePasse(reglage))
+        : banc_(depart.contenu ? Fichier::octets(*depart.contenu) : Fichier::aucun(), reglage),
+          bureau_(banc_.bureau), form_(banc_.f)
     {
         if (depart.contenu) {
-            ecritFichier(nomFichierModeles, *depart.contenu);
             std::istringstream s(*depart.contenu);
             for (std::string l; std::getline(s, l);)
                 if (!l.empty())
                     fichier_.push_back(l);
         }
-        form_.Form_Load();
         attendu_ = form_.visibles;
         for (Bouton b : {Bouton::libre, Bouton::modele, Bouton::precedant, Bouton::suivant, Bouton::Corrige})
             attendu_[idx(b)] = true;
@@ -470,13 +468,13 @@ private:
                 return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
             if (apres != seulFichier(fichierDe(attendu)))
                 return std::pair{"a save or a deletion applies its one change to the file as it is now", cas};
+            if (e.genre == Genre::sauve && modelesCharges(f.liste) != attendu)
+                return std::pair{"a save appends the pattern of model grid 1 to the list", cas};
+            if (e.genre == Genre::supprime && modelesCharges(f.liste) != attendu)
+                return std::pair{"a deletion removes the current model, or the last when the current one is past it",
+                                 cas + ", numModele " + std::to_string(f.numModele)};
             fichier_ = attendu;
             surUnFichierChange += change;
-            if (e.genre == Genre::sauve
-                && (f.liste.nbModeles != nFichier + 1 || f.liste.modeles[static_cast<std::size_t>(nFichier)] != dessin))
-                return std::pair{"a save appends the pattern of model grid 1", std::to_string(nFichier)};
-            if (e.genre == Genre::supprime && f.liste.nbModeles != (nFichier > 0 ? nFichier - 1 : 0))
-                return std::pair{"a deletion removes one model", std::to_string(nFichier)};
             break;
         }
         case Genre::dossier:
@@ -668,8 +666,10 @@ private:
         return false;
     }
 
-    BureauTest bureau_;
-    Form1 form_;
+    // The storm's own folder and window.
+    Banc banc_;
+    BureauTest& bureau_;
+    Form1& form_;
     decltype(EtatForm1::visibles) attendu_{};
     rlimit origine_{};
     bool enferme_ = false;
@@ -697,7 +697,6 @@ std::optional<Echec> rejoue(const Depart& depart, const std::string& reglage, co
     *courant = 0;
     const std::string m = dansUnFils(
         [&]() -> std::string {
-            DossierTemporaire dossier;
             Tempete t(depart, reglage);
             for (std::size_t n = 0; n < v.size(); ++n) {
                 *courant = n;

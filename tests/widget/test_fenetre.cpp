@@ -2,7 +2,8 @@
 // the handlers only on open cells and repaint only what changed, buttons
 // and the status box follow the core, the boxes show their lines.
 
-#include "banc.h"
+#include "tests/support/banc_qt.h"
+#include "tests/support/textes_attendus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,24 +36,6 @@ public:
 };
 
 QColor pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
-
-// Runs a script of events: "Text2:0" clicks cell 0 of Text2 at its centre,
-// any other word clicks the button of that name.
-void joue(Banc& banc, const QString& script)
-{
-    for (const QString& mot : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = mot.split(QLatin1Char(':'));
-        if (parts.size() == 2) {
-            auto* vue = banc.fenetre->findChild<VueGrille*>(parts[0]);
-            QVERIFY(vue);
-            QTest::mouseClick(vue, Qt::LeftButton, {}, vue->rectLocal(parts[1].toInt()).center());
-        } else {
-            auto* b = banc.fenetre->findChild<QPushButton*>(mot);
-            QVERIFY2(b && b->isVisible(), qPrintable(mot));
-            QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
-}
 
 // Answers the next modal box with f once it is open.
 template <typename F> void repondAuModal(F f)
@@ -98,7 +81,7 @@ void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule()
     QFETCH(NumGrille, grille);
     QFETCH(int, cellule);
     QFETCH(bool, ouverte);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     const EtatForm1 avant = banc.form();
     Peintures peintures;
     for (NumGrille g : toutesLesGrilles)
@@ -134,21 +117,21 @@ void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule()
 
 void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler_data()
 {
-    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("pas");
     QTest::addColumn<QString>("commente");
     QTest::newRow("démarrage") << "" << QStringLiteral("Modèles :  3");
-    QTest::newRow("vérifie avec erreurs") << "Text2:0 Corrige" << QStringLiteral("Erreurs:  1");
-    QTest::newRow("corriger rend les boutons") << "Text2:0 Corrige corriger" << QStringLiteral("Erreurs:  1");
-    QTest::newRow("modèle suivant") << "suivant" << QStringLiteral("Modèle n°  3/ 3");
-    QTest::newRow("libre") << "suivant libre" << QString::fromUtf8(textes::modeLibre);
+    QTest::newRow("vérifie avec erreurs") << "2:0 Vérifie" << QStringLiteral("Erreurs:  1");
+    QTest::newRow("corriger rend les boutons") << "2:0 Vérifie Corriger" << QStringLiteral("Erreurs:  1");
+    QTest::newRow("modèle suivant") << ">" << QStringLiteral("Modèle n°  3/ 3");
+    QTest::newRow("libre") << "> Libre" << QString::fromUtf8(textes::modeLibre);
 }
 
 void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
 {
-    QFETCH(QString, script);
+    QFETCH(QString, pas);
     QFETCH(QString, commente);
-    Banc banc(troisModeles());
-    joue(banc, script);
+    BancQt banc(troisModeles());
+    banc.joue(pas.toStdString());
     for (int b = 0; b < nbBoutons; ++b)
         QCOMPARE(banc.bouton(static_cast<Bouton>(b))->isVisible(), banc.form().visibles[static_cast<std::size_t>(b)]);
     QCOMPARE(banc.fenetre->commente()->toPlainText(), commente);
@@ -157,7 +140,7 @@ void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
 
 void TestFenetre::boiteAideMontreSesSixLignesSansIcone()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     const EtatForm1 avant = banc.form();
     QString texte, titre;
     QMessageBox::Icon icone = QMessageBox::Warning;
@@ -176,14 +159,12 @@ void TestFenetre::boiteAideMontreSesSixLignesSansIcone()
     QCOMPARE(titre, QStringLiteral("Aide:"));
     QCOMPARE(icone, QMessageBox::NoIcon);
     QCOMPARE(nbBoutonsBoite, 1);
-    const QStringList lignes = texte.split(QLatin1Char('\n'));
-    QCOMPARE(lignes.size(), 6);
-    QCOMPARE(lignes[0], QStringLiteral("Plivarel:   CP CE1"));
-    QVERIFY(lignes[1].isEmpty());
-    QVERIFY(lignes[2].endsWith(QStringLiteral("quadrillages. ")));
-    QCOMPARE(lignes[3], QStringLiteral("Version pour Windows 98"));
-    QVERIFY(lignes[4].isEmpty());
-    QCOMPARE(lignes[5], QStringLiteral("Pour plus de détails, consulter le fichier Manuel.txt ."));
+    // The lines that the core test of the box checks too, each on a line
+    // of its own on the screen.
+    QStringList attendues;
+    for (const std::string& l : lignesAide)
+        attendues << QString::fromStdString(l);
+    QCOMPARE(texte.split(QLatin1Char('\n')), attendues);
     QVERIFY(!texte.contains(QLatin1Char('\r')));
     QVERIFY(banc.form() == avant);
 }
@@ -203,7 +184,7 @@ void TestFenetre::inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion()
     QFETCH(QString, saisie);
     QFETCH(bool, valide);
     QFETCH(bool, gestion);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QLineEdit::EchoMode echo = QLineEdit::Normal;
     QString depart = QStringLiteral("?");
     repondAuModal([&](QWidget* m) {
@@ -224,7 +205,7 @@ void TestFenetre::inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion()
 
 void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     FenetreForm1& f = *banc.fenetre;
     QCOMPARE(f.centralWidget()->size(), QSize(561, 414));
     QCOMPARE(f.windowTitle(), QString::fromStdString(titreFenetre()));
@@ -246,7 +227,7 @@ void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement
 
 void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QStringList vus;
     for (QAction* titre : banc.fenetre->menuBar()->actions()) {
         vus << titre->text();
