@@ -452,6 +452,33 @@ void focus(Display* d, Window w)
     XSync(d, False);
 }
 
+void monte(Display* d, Window w)
+{
+    XRaiseWindow(d, w);
+    XSync(d, False);
+}
+
+bool auDessus(Display* d, Window w, Window autre)
+{
+    Window racine, parent;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    XSync(d, False);
+    if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
+        return false;
+    // Lowest first.
+    int iw = -1, iAutre = -1;
+    for (unsigned i = 0; i < n; ++i) {
+        if (enfants[i] == w)
+            iw = static_cast<int>(i);
+        if (enfants[i] == autre)
+            iAutre = static_cast<int>(i);
+    }
+    if (enfants)
+        XFree(enfants);
+    return iw >= 0 && iAutre >= 0 && iw > iAutre;
+}
+
 Cloches::Cloches(const std::string& display)
 {
     d_ = XOpenDisplay(display.c_str());

@@ -167,6 +167,11 @@ void touches(Display* d, const std::string& combinaison);
 bool tape(const std::string& display, const std::string& texte);
 // Gives the keyboard focus to w, as a window manager would on a click.
 void focus(Display* d, Window w);
+// Puts w above every other window, as a window manager would on a click;
+// the server has done it when this returns.
+void monte(Display* d, Window w);
+// Whether w is above autre in the stacking order of the screen.
+bool auDessus(Display* d, Window w, Window autre);
 
 // Counts the X bells (XKB bell notifications) rung by any client, with no
 // wait of its own. The server notifies a bell while it handles the bell
