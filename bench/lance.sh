@@ -1,6 +1,8 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
 #   bench/lance.sh [tout|demarrage|tableau|coeur|vue|fiches]     (default: tout)
+# The start-up runs on Xvfb need xvfb, xauth and dbus (dbus-run-session),
+# the whiteboard's also openbox.
 # PAIRES (default 30) sets the number of A B pairs of the start-up runs,
 # PAIRES_FICHES (default 5) those of the worksheet runs; BANC_BUILD (default
 # /tmp/build-bench) the build folder.
@@ -14,7 +16,8 @@ quoi="${1:-tout}"
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_un_mot \
-  demarrage_textes demarrage_plivarel demarrage_tableau fiches_plancher plivarel >/dev/null
+  demarrage_textes demarrage_peint demarrage_peint_menu demarrage_peint_commente demarrage_plivarel \
+  demarrage_tableau fiches_plancher plivarel >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -37,19 +40,29 @@ demarrage() {
       "A = bare QMainWindow, B = Plivarel's texts in plain Qt widgets"
     compare "$plateforme" demarrage_textes demarrage_plivarel \
       "A = Plivarel's texts in plain Qt widgets, B = Plivarel with 1001 models"
+    compare "$plateforme" demarrage_peint demarrage_plivarel \
+      "A = Plivarel's pixels painted by one QWidget, B = Plivarel with 1001 models"
+    compare "$plateforme" demarrage_peint demarrage_peint_menu \
+      "A = Plivarel's pixels painted by one QWidget, B = the same with a real QMenuBar"
+    compare "$plateforme" demarrage_peint demarrage_peint_commente \
+      "A = Plivarel's pixels painted by one QWidget, B = the same with a real QPlainTextEdit"
   done
   cd - >/dev/null
 }
 
 # compare PLATEFORME A B TITRE: one run of mesure, offscreen or on Xvfb.
+# On Xvfb the programs run inside a D-Bus session of their own, as on a
+# desktop: with no session bus, every Qt start under X spends milliseconds
+# failing to start dbus-launch, which no user's desktop pays.
 compare() {
   echo "== Start-up, $1: $4"
   if [ "$1" = offscreen ]; then
     QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" \
       2> >(grep -v propagateSizeHints >&2)
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
-      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3"
+    # dbus-daemon says once that it may not raise its file limit.
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" 2> >(grep -v "Failed to set fd limit" >&2)
   fi
   echo
 }

@@ -15,10 +15,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +41,7 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
 // The window of the drill, once Qt has taken its own options out of argv.
 int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
 {
+    plivarel::traduitQt();
     plivarel::BureauQt bureau;
     plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
     bureau.setFenetre(&fenetre);
@@ -55,6 +53,7 @@ int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
 // of its own (the launcher).
 int boiteMessage(const std::string& texte)
 {
+    plivarel::traduitQt();
     QMessageBox boite(QMessageBox::Warning, QStringLiteral("Plivarel"), QString::fromStdString(texte),
                       QMessageBox::Ok);
     boite.setWindowIcon(plivarel::iconeFenetre());
@@ -67,10 +66,7 @@ int boiteMessage(const std::string& texte)
 // installed.
 int fenetreFiches(const plivarel::DemandeFiches& demande)
 {
-    QTranslator traduction;
-    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduction);
+    plivarel::traduitQt();
     plivarel::FenetreFiches fenetre(demande.carreauMm, demande.corrige);
     fenetre.demarre();
     return QApplication::exec();

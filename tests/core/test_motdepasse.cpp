@@ -65,8 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasSaisie{"blancAvant", false, " Grûnel", false},
         CasSaisie{"blancApres", false, "Grûnel ", false},
         CasSaisie{"sansAccent", false, "Grunel", false},
-        // u followed by a combining circumflex: the same look, other characters.
-        CasSaisie{"accentDecompose", false, "Gru\xCC\x82nel", false},
+        // u followed by a combining circumflex, as some input methods send
+        // it: the same text once in NFC.
+        CasSaisie{"accentDecompose", false, "Gru\xCC\x82nel", true},
+        // A circumflex that does not combine with the letter before it.
+        CasSaisie{"accentSeul", false, "Gr\xCC\x82unel", false},
         CasSaisie{"latin1", false, "Gr\xFBnel", false},
         CasSaisie{"vide", false, "", false},
         CasSaisie{"refusee", false, std::nullopt, false},

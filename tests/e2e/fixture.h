@@ -50,7 +50,8 @@ protected:
         if (!serveur_)
             throw std::runtime_error("le serveur X n'a pas démarré");
         programme_.reset();
-        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle, arguments);
+        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle,
+                                                std::filesystem::path(), arguments);
         return *programme_;
     }
     void arrete() { programme_.reset(); }

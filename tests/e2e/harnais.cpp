@@ -272,33 +272,48 @@ Rgb Capture::pixel(int x, int y) const
             static_cast<std::uint8_t>(p & 0xff)};
 }
 
+namespace {
+
+// The viewable windows of pid among w's children, looking inside the
+// windows of no process: a window manager's frames hold the clients.
+void chercheFenetres(Display* d, Window w, Atom atomePid, pid_t pid, std::vector<Window>& trouvees)
+{
+    Window racine, parent;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, w, &racine, &parent, &enfants, &n))
+        return;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, enfants[i], &a) || a.map_state != IsViewable ||
+            a.override_redirect)
+            continue;
+        Atom type;
+        int format;
+        unsigned long nb, reste;
+        unsigned char* valeur = nullptr;
+        if (XGetWindowProperty(d, enfants[i], atomePid, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &nb, &reste, &valeur) == Success &&
+            valeur && nb == 1 && format == 32) {
+            if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(valeur)) == pid)
+                trouvees.push_back(enfants[i]);
+        } else {
+            chercheFenetres(d, enfants[i], atomePid, pid, trouvees);
+        }
+        if (valeur)
+            XFree(valeur);
+    }
+    if (enfants)
+        XFree(enfants);
+}
+
+} // namespace
+
 std::vector<Window> fenetresDe(Display* d, pid_t pid)
 {
     std::vector<Window> trouvees;
     XSync(d, False);
-    // Under a window manager the clients lie inside its frames; it lists
-    // them, oldest first.
-    std::vector<Window> candidates;
-    for (unsigned long w : propriete(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW, 1024))
-        candidates.push_back(w);
-    if (candidates.empty()) {
-        Window racine, parent;
-        Window* enfants = nullptr;
-        unsigned n = 0;
-        if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
-            return trouvees;
-        candidates.assign(enfants, enfants + n);
-        if (enfants)
-            XFree(enfants);
-    }
-    for (Window w : candidates) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable || a.override_redirect)
-            continue;
-        const auto p = propriete(d, w, "_NET_WM_PID", XA_CARDINAL, 1);
-        if (p.size() == 1 && static_cast<pid_t>(p[0]) == pid)
-            trouvees.push_back(w);
-    }
+    chercheFenetres(d, DefaultRootWindow(d), XInternAtom(d, "_NET_WM_PID", False), pid, trouvees);
     return trouvees;
 }
 
@@ -362,6 +377,118 @@ Rect geometrie(Display* d, Window w)
     return {x, y, a.width, a.height};
 }
 
+std::vector<long> cardinaux(Display* d, Window w, const std::string& propriete)
+{
+    std::vector<long> valeurs;
+    Atom type;
+    int format;
+    unsigned long nb, reste;
+    unsigned char* valeur = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, propriete.c_str(), False), 0, 64, False,
+                           AnyPropertyType, &type, &format, &nb, &reste, &valeur) == Success &&
+        valeur && format == 32) {
+        // Xlib hands 32-bit items as longs.
+        const long* v = reinterpret_cast<const long*>(valeur);
+        valeurs.assign(v, v + nb);
+    }
+    if (valeur)
+        XFree(valeur);
+    return valeurs;
+}
+
+Window racine(Display* d) { return DefaultRootWindow(d); }
+
+Window fenetreRacine(Display* d, Window w)
+{
+    for (;;) {
+        Window racine, parent;
+        Window* enfants = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(d, w, &racine, &parent, &enfants, &n))
+            return w;
+        if (enfants)
+            XFree(enfants);
+        if (parent == racine || parent == 0)
+            return w;
+        w = parent;
+    }
+}
+
+Gestionnaire::Gestionnaire(const ServeurX& x)
+{
+    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-openbox-XXXXXX").string();
+    if (!::mkdtemp(gabarit.data()))
+        throw std::runtime_error("mkdtemp");
+    maison_ = gabarit;
+    openbox_ = std::make_unique<Processus>(Processus::Options{
+        {"openbox", "--sm-disable"},
+        {{"DISPLAY", x.display()}, {"HOME", maison_.string()},
+         {"XDG_CONFIG_HOME", (maison_ / "config").string()},
+         {"XDG_CACHE_HOME", (maison_ / "cache").string()}},
+        maison_,
+        maison_ / "journal",
+        -1});
+    // Up once the root names a check window that names itself.
+    Display* d = x.connexion();
+    const bool pret = attends([&] {
+        const auto verif = cardinaux(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK");
+        return verif.size() == 1 &&
+               cardinaux(d, static_cast<Window>(verif[0]), "_NET_SUPPORTING_WM_CHECK") == verif;
+    }, 10000ms);
+    if (!pret)
+        throw std::runtime_error("openbox n'a pas démarré");
+}
+
+Gestionnaire::~Gestionnaire()
+{
+    openbox_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(maison_, ec);
+}
+
+Deplacements::Deplacements(const std::string& display)
+{
+    d_ = XOpenDisplay(display.c_str());
+    if (!d_)
+        throw std::runtime_error("connexion impossible à " + display);
+    XSelectInput(d_, DefaultRootWindow(d_), SubstructureNotifyMask);
+    XSync(d_, False);
+}
+
+Deplacements::~Deplacements()
+{
+    if (d_)
+        XCloseDisplay(d_);
+}
+
+std::vector<std::pair<int, int>> Deplacements::depuisAffichage(Window w)
+{
+    XSync(d_, False);
+    const Window racine = DefaultRootWindow(d_);
+    while (XPending(d_) > 0) {
+        XEvent e;
+        XNextEvent(d_, &e);
+        if (e.type == CreateNotify && e.xcreatewindow.parent == racine) {
+            suivis_[e.xcreatewindow.window].place = {e.xcreatewindow.x, e.xcreatewindow.y};
+        } else if (e.type == ConfigureNotify && e.xconfigure.event == racine) {
+            Suivi& s = suivis_[e.xconfigure.window];
+            s.place = {e.xconfigure.x, e.xconfigure.y};
+            if (s.affichee && s.places.back() != s.place)
+                s.places.push_back(s.place);
+        } else if (e.type == MapNotify && e.xmap.event == racine) {
+            Suivi& s = suivis_[e.xmap.window];
+            if (!s.affichee)
+                s.places.push_back(s.place);
+            s.affichee = true;
+        } else if (e.type == ReparentNotify && e.xreparent.event == racine) {
+            // A window taken into a frame leaves the root's children.
+            suivis_.erase(e.xreparent.window);
+        }
+    }
+    const auto trouve = suivis_.find(w);
+    return trouve == suivis_.end() ? std::vector<std::pair<int, int>>{} : trouve->second.places;
+}
+
 void deplace(Display* d, int x, int y)
 {
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, 0);
@@ -419,6 +546,33 @@ void focus(Display* d, Window w)
 {
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XSync(d, False);
+}
+
+void monte(Display* d, Window w)
+{
+    XRaiseWindow(d, w);
+    XSync(d, False);
+}
+
+bool auDessus(Display* d, Window w, Window autre)
+{
+    Window racine, parent;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    XSync(d, False);
+    if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
+        return false;
+    // Lowest first.
+    int iw = -1, iAutre = -1;
+    for (unsigned i = 0; i < n; ++i) {
+        if (enfants[i] == w)
+            iw = static_cast<int>(i);
+        if (enfants[i] == autre)
+            iAutre = static_cast<int>(i);
+    }
+    if (enfants)
+        XFree(enfants);
+    return iw >= 0 && iAutre >= 0 && iw > iAutre;
 }
 
 Cloches::Cloches(const std::string& display)

@@ -109,11 +109,57 @@ struct Rect {
     int x, y, w, h;
 };
 
-// The viewable top-level windows of a process (_NET_WM_PID), popups
-// (override-redirect) left out: lowest first, or under a window manager the
-// client windows inside its frames, oldest first (_NET_CLIENT_LIST).
+// The viewable top-level windows of a process (_NET_WM_PID), lowest first,
+// popups (override-redirect) left out; inside a window manager's frames too.
 std::vector<Window> fenetresDe(Display* d, pid_t pid);
 Rect geometrie(Display* d, Window w);  // absolute place of w's inside
+
+// A property of w made of 32-bit cardinals (or window ids), as longs;
+// empty when w does not have it.
+std::vector<long> cardinaux(Display* d, Window w, const std::string& propriete);
+Window racine(Display* d);
+// The child of the root window that holds w: w itself with no window
+// manager, else its frame.
+Window fenetreRacine(Display* d, Window w);
+
+// Openbox on the server, managing every window mapped from now on; its
+// configuration and cache in a folder of its own. Throws when it does not
+// come up.
+class Gestionnaire {
+public:
+    explicit Gestionnaire(const ServeurX& x);
+    ~Gestionnaire();
+    Gestionnaire(const Gestionnaire&) = delete;
+    Gestionnaire& operator=(const Gestionnaire&) = delete;
+
+private:
+    std::filesystem::path maison_;
+    std::unique_ptr<Processus> openbox_;
+};
+
+// Where the top-level windows of the server stand as the server reports
+// them (CreateNotify, ConfigureNotify), and which are mapped: every place a
+// window took from its first map on. Listens on a connection of its own from
+// its construction.
+class Deplacements {
+public:
+    explicit Deplacements(const std::string& display);
+    ~Deplacements();
+    Deplacements(const Deplacements&) = delete;
+    Deplacements& operator=(const Deplacements&) = delete;
+    // The places of top-level window w from its first map on, in order,
+    // after reading what the server has sent so far.
+    std::vector<std::pair<int, int>> depuisAffichage(Window w);
+
+private:
+    struct Suivi {
+        std::pair<int, int> place{};
+        bool affichee = false;
+        std::vector<std::pair<int, int>> places;
+    };
+    Display* d_ = nullptr;
+    std::map<Window, Suivi> suivis_;
+};
 
 // The frame that the window manager drew around client window w, in device
 // pixels (_NET_FRAME_EXTENTS: left, right, top, bottom); nothing without one.
@@ -149,6 +195,11 @@ void touches(Display* d, const std::string& combinaison);
 bool tape(const std::string& display, const std::string& texte);
 // Gives the keyboard focus to w, as a window manager would on a click.
 void focus(Display* d, Window w);
+// Puts w above every other window, as a window manager would on a click;
+// the server has done it when this returns.
+void monte(Display* d, Window w);
+// Whether w is above autre in the stacking order of the screen.
+bool auDessus(Display* d, Window w, Window autre);
 
 // Counts the X bells (XKB bell notifications) rung by any client, with no
 // wait of its own. The server notifies a bell while it handles the bell

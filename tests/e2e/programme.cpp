@@ -38,25 +38,35 @@ std::string texte(Rgb c)
 }
 
 Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle,
-                   const std::vector<std::string>& arguments)
+                   const std::filesystem::path& dossier, const std::vector<std::string>& arguments)
     : x_(x), echelle_(echelle)
 {
-    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
-    if (!::mkdtemp(gabarit.data()))
-        throw std::runtime_error("mkdtemp");
-    dossier_ = gabarit;
+    if (dossier.empty()) {
+        std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
+        if (!::mkdtemp(gabarit.data()))
+            throw std::runtime_error("mkdtemp");
+        dossier_ = gabarit;
+    } else {
+        dossier_ = dossier;
+        dossierAmoi_ = false;
+    }
     if (modeles)
         test::ecritFichier(fichierModeles(), modeles);
-    const auto runtime = dossier_ / ".run";
-    std::filesystem::create_directory(runtime);
+    // Each program of a shared folder has a runtime folder and a log of
+    // its own.
+    std::string prive = (dossier_ / ".run-XXXXXX").string();
+    if (!::mkdtemp(prive.data()))
+        throw std::runtime_error("mkdtemp");
+    const std::filesystem::path runtime = prive;
+    journal_ = runtime / "journal";
     std::ostringstream facteur;
     facteur << echelle;
     ::chmod(runtime.c_str(), 0700);
 
-    std::vector<std::string> commande{executable};
-    commande.insert(commande.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> ligne{executable};
+    ligne.insert(ligne.end(), arguments.begin(), arguments.end());
     programme_ = std::make_unique<Processus>(Processus::Options{
-        commande,
+        ligne,
         {{"DISPLAY", x.display()},
          {"QT_QPA_PLATFORM", "xcb"},
          {"QT_SCALE_FACTOR", facteur.str()},
@@ -65,7 +75,7 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
          {"XDG_RUNTIME_DIR", runtime.string()},
          {"LANG", "C.UTF-8"}},
         dossier_,
-        dossier_ / ".journal",
+        journal_,
         -1});
 
     Display* d = x.connexion();
@@ -115,7 +125,7 @@ Plivarel::~Plivarel()
 {
     programme_.reset();
     std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
+    std::filesystem::remove_all(dossierAmoi_ ? dossier_ : journal_.parent_path(), ec);
 }
 
 int Plivarel::aLEchelle(int pixels) const
@@ -123,7 +133,7 @@ int Plivarel::aLEchelle(int pixels) const
     return static_cast<int>(std::lround(echelle_ * pixels));
 }
 
-std::string Plivarel::journal() const { return test::litFichier(dossier_ / ".journal"); }
+std::string Plivarel::journal() const { return test::litFichier(journal_); }
 
 std::pair<int, int> Plivarel::point(int xTwips, int yTwips) const
 {

@@ -83,10 +83,10 @@ grep -qxF ".$ancien" "$tmp/contenu" && echec "le paquet contient encore $ancien"
 [ "$(dpkg-deb -f "$deb" Package)" = plivarel ] || echec "nom de paquet inattendu"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || echec "section inattendue"
 # Extended regular expressions; the first ones come from shlibdeps, the last
-# two are named by hand.
+# three are named by hand.
 depend=$(dpkg-deb -f "$deb" Depends)
 for dependance in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libsodium[0-9]+' \
-                  qt6-qpa-plugins fonts-comic-neue; do
+                  qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n; do
     grep -qE "(^|, )$dependance( |,|$)" <<<"$depend" || echec "Depends ne cite pas $dependance : $depend"
 done
 

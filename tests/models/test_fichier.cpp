@@ -66,6 +66,15 @@ TEST_P(Lecture, LoadReadsOneModelPerNonEmptyLineUnchanged)
     EXPECT_FALSE(l.fichierTropLong);
 }
 
+// n lines of longueur "1", each followed by fin.
+std::string lignesDe(int n, std::size_t longueur, const char* fin)
+{
+    std::string s;
+    for (int k = 0; k < n; ++k)
+        s += std::string(longueur, '1') + fin;
+    return s;
+}
+
 const std::string m0 = modeleAvec({0});
 const std::string m8 = modeleAvec({8});
 const std::string m44 = modeleAvec({44});
@@ -86,12 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"lettresEtBlancs", "abc\n 0 1 \n\t0\n\"0,1\"\nmodèle\n",
                    {"abc", " 0 1 ", "\t0", "\"0,1\"", "modèle"}},
         CasLecture{"blancSeul", " \n", {" "}},
-        // Lines far longer than one read, and a CRLF cut between two reads.
-        CasLecture{"lignesSurPlusieursLectures",
-                   std::string(70000, '0') + "\n" + std::string(70000, '1') + "\r\n01",
-                   {std::string(70000, '0'), std::string(70000, '1'), "01"}},
-        CasLecture{"crlfCoupe", std::string(65535, '1') + "\r\n0\r1",
-                   {std::string(65535, '1'), "0", "1"}}),
+        // Lines of the longest length kept, one of them across two reads
+        // (of 65536 bytes), and a CRLF cut between two reads.
+        CasLecture{"lignesSurDeuxLectures", lignesDe(20, longueurMaxLigne, "\n"),
+                   std::vector<std::string>(20, std::string(longueurMaxLigne, '1'))},
+        CasLecture{"crlfCoupe", lignesDe(15, 4095, "\n") + std::string(4095, '0') + "\r\n0\r1",
+                   [] {
+                       std::vector<std::string> v(15, std::string(4095, '1'));
+                       v.insert(v.end(), {std::string(4095, '0'), "0", "1"});
+                       return v;
+                   }()}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 // A missing file, or one that is not a regular file, gives no models,

@@ -34,6 +34,8 @@ const char* nom(IssueGestion i)
     case IssueGestion::listePleine: return "listePleine";
     case IssueGestion::fichierTropLong: return "fichierTropLong";
     case IssueGestion::ecritureImpossible: return "ecritureImpossible";
+    case IssueGestion::fichierIllisible: return "fichierIllisible";
+    case IssueGestion::fichierChange: return "fichierChange";
     }
     return "?";
 }

@@ -6,6 +6,7 @@
 // kills at random times. PLIVAREL_GRAINE changes the seed of the random
 // kill times (printed by every run; a fixed one by default).
 
+#include "models/remplace.h"
 #include "tests/support/listes.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ std::set<std::string> temporaires(const fs::path& dossier)
     std::set<std::string> t;
     for (const auto& e : fs::directory_iterator(dossier)) {
         const std::string nom = e.path().filename().string();
-        if (nom.starts_with(std::string(nomFichierModeles) + "."))
+        if (nom.starts_with(CibleFichier(nomFichierModeles).prefixeTemporaire()))
             t.insert(nom);
     }
     return t;
@@ -203,8 +204,12 @@ TEST(Coupure, AKillAtARandomTimeDuringRewritesLeavesTheOldOrTheNewListWhole)
     }
     std::cout << coupures << " kills, seed " << g << ": " << nouveaux << " left the longer list, "
               << vus.size() << " left a temporary file of an interrupted rewrite" << std::endl;
-    // The kills must land inside rewrites, or this part shows nothing.
-    EXPECT_GT(vus.size(), 0u);
+    // The kills must land on both sides of the renames, or this part shows
+    // nothing. A temporary file is left only by a kill in the instant
+    // between the naming of the new file and its rename, so that some runs
+    // see none.
+    EXPECT_GT(nouveaux, 0);
+    EXPECT_LT(nouveaux, coupures);
 }
 
 } // namespace

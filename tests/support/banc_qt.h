@@ -4,6 +4,7 @@
 // with the steps of pas.h through real mouse clicks.
 
 #include "app/qt/bureau_qt.h"
+#include "app/qt/demarrage.h"
 #include "app/qt/fenetre.h"
 #include "app/qt/vue_grille.h"
 #include "tests/support/outils.h"
@@ -56,6 +57,7 @@ struct BancQt {
     explicit BancQt(const std::vector<std::string>& modeles)
     {
         ecritFichier("modeles.txt", fichierDe(modeles));
+        traduitQt();
         fenetre = std::make_unique<FenetreForm1>(bureau, MotDePasse(reglageDistribue()));
         bureau.setFenetre(fenetre.get());
         fenetre->demarre();

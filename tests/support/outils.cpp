@@ -5,7 +5,8 @@ namespace plivarel::test {
 bool estRefus(const std::string& texte)
 {
     return texte == textes::ecritureImpossible || texte == textes::listePleine
-           || texte == textes::fichierTropLong;
+           || texte == textes::fichierTropLong || texte == textes::fichierIllisible
+           || texte == textes::fichierChange;
 }
 
 } // namespace plivarel::test

@@ -5,8 +5,14 @@
 #include "tests/support/banc_qt.h"
 #include "tests/support/textes_attendus.h"
 
+#include "app/qt/bouton.h"
+#include "app/qt/demarrage.h"
+#include "app/qt/libelle.h"
+#include "app/qt/pixels.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +26,7 @@ using namespace plivarel;
 using namespace plivarel::test;
 
 Q_DECLARE_METATYPE(plivarel::NumGrille)
+Q_DECLARE_METATYPE(plivarel::Controle)
 
 namespace {
 
@@ -60,7 +67,11 @@ private slots:
     void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion_data();
     void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion();
     void fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement();
+    void textesDeQtEnFrancaisSousUneSessionAnglaise_data();
+    void textesDeQtEnFrancaisSousUneSessionAnglaise();
     void menusPortentLeursLibellesSansRaccourciNiSeparateur();
+    void libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant_data();
+    void libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant();
 };
 
 void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule_data()
@@ -225,6 +236,51 @@ void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement
     QCOMPARE(f.vueGrille(NumGrille::Text2)->geometry(), QRect(312, 264, 217, 121));
 }
 
+// Qt's own captions as a person reads them: no access-key ampersand, no
+// shortcut after the tab.
+QStringList libelles(const QList<QAction*>& actions)
+{
+    QStringList l;
+    for (QAction* a : actions)
+        if (!a->isSeparator())
+            l << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    return l;
+}
+
+void TestFenetre::textesDeQtEnFrancaisSousUneSessionAnglaise_data()
+{
+    QTest::addColumn<QString>("ou");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::newRow("boutons de l'invite du mot de passe") << "invite" << QStringList{"OK", "Annuler"};
+    QTest::newRow("menu contextuel de la boîte de commentaire")
+        << "Commente"
+        << QStringList{"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"};
+}
+
+void TestFenetre::textesDeQtEnFrancaisSousUneSessionAnglaise()
+{
+    QFETCH(QString, ou);
+    QFETCH(QStringList, attendus);
+    // The tests run under the C locale, in which Qt speaks English.
+    QVERIFY(QLocale::system().language() != QLocale::French);
+    BancQt banc(troisModeles());
+    QStringList vus;
+    if (ou == QLatin1String("invite")) {
+        repondAuModal([&](QWidget* m) {
+            auto* boutons = m->findChild<QDialogButtonBox*>();
+            QVERIFY(boutons);
+            for (QAbstractButton* b : boutons->buttons())
+                vus << b->text().remove(QLatin1Char('&'));
+            qobject_cast<QDialog*>(m)->reject();
+        });
+        banc.fenetre->findChild<QAction*>(QStringLiteral("afficheBG"))->trigger();
+    } else {
+        std::unique_ptr<QMenu> menu(banc.fenetre->commente()->createStandardContextMenu());
+        vus = libelles(menu->actions());
+    }
+    QCOMPARE(vus, attendus);
+}
+
 void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
 {
     BancQt banc(troisModeles());
@@ -241,6 +297,46 @@ void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
                                QStringLiteral("&Afficher les boutons pour la gestion des modèles"),
                                QStringLiteral("&Cacher les boutons de gestion"), QStringLiteral("&Quitter"),
                                QStringLiteral("&?"), QStringLiteral("A&ide"), QStringLiteral("A &propos de...")}));
+}
+
+void TestFenetre::libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant_data()
+{
+    QTest::addColumn<Controle>("controle");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("bandeau, 13,8 points")
+        << Controle::Label3 << QStringList{" CP        CE", "Constructions", "symétriques sur", "quadrillages"};
+    QTest::newRow("Modèle 1:, 10,8 points") << Controle::Label1_0 << QStringList{"Modèle 1:"};
+    QTest::newRow("Modèle 2:, 10,8 points") << Controle::Label1_1 << QStringList{"Modèle 2:"};
+    QTest::newRow("Libre, 7,8 points") << Controle::libre << QStringList{"Libre"};
+    QTest::newRow("Modèle au hasard, 7,8 points") << Controle::modele << QStringList{"Modèle au hasard"};
+    QTest::newRow("Corriger, 7,8 points") << Controle::corriger << QStringList{"Corriger"};
+}
+
+// Qt's font engines are a whole number of pixels high; the captions are
+// laid out and drawn at the point size of the table itself (7.8 points are
+// 10.4 pixels at 96 dpi, not 10), and still fit their control, broken at
+// the same blanks.
+void TestFenetre::libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant()
+{
+    QFETCH(Controle, controle);
+    QFETCH(QStringList, lignes);
+    BancQt banc(troisModeles());
+    const Placement& pl = placement(controle);
+    QFont police = policeQt(pl.police);
+    QRect zone = rectQt(pl.rect);
+    for (const RangBouton& r : boutons)
+        if (r.controle == controle) {
+            auto* b = qobject_cast<BoutonLibelle*>(banc.bouton(r.bouton));
+            QVERIFY(b);
+            police = b->font();
+            zone = b->zoneLibelle();
+        }
+    QCOMPARE(police.pointSizeF(), pl.police.points);
+    const MiseEnPage m = miseEnPage(texteQt(pl.libelle), police, *banc.fenetre, zone.width());
+    QVERIFY2(qAbs(m.pixels - pl.police.points * 96.0 / 72.0) < 1e-9, qPrintable(QString::number(m.pixels)));
+    QCOMPARE(m.lignes, lignes);
+    QVERIFY2(m.largeur <= zone.width(), qPrintable(QString::number(m.largeur)));
+    QVERIFY2(m.hauteur <= zone.height(), qPrintable(QString::number(m.hauteur)));
 }
 
 QTEST_MAIN(TestFenetre)
