@@ -22,6 +22,12 @@ Commande analyse(const std::vector<std::string>& arguments)
             return c;
         }
     }
+    if (estCommandeFiches(arguments)) {
+        c.erreur = analyseFiches(arguments, c.fiches);
+        if (c.erreur.empty())
+            c.action = c.fiches.pdf() ? Action::fichesPdf : Action::fenetreFiches;
+        return c;
+    }
     const std::string& premier = arguments.front();
     if (premier == "--mot-de-passe") {
         if (arguments.size() > 1) {
@@ -29,6 +35,27 @@ Commande analyse(const std::vector<std::string>& arguments)
             return c;
         }
         c.action = Action::motDePasse;
+        return c;
+    }
+    if (premier == "--tableau") {
+        if (arguments.size() > 1) {
+            c.erreur = "--tableau ne prend pas d'argument : " + arguments[1];
+            return c;
+        }
+        c.tableau = true;
+        return c;
+    }
+    if (premier == "--message") {
+        if (arguments.size() < 2) {
+            c.erreur = "--message demande un texte";
+            return c;
+        }
+        if (arguments.size() > 2) {
+            c.erreur = "argument inattendu : " + arguments[2];
+            return c;
+        }
+        c.action = Action::message;
+        c.message = arguments[1];
         return c;
     }
     if (premier.rfind("-", 0) == 0)
@@ -49,15 +76,22 @@ std::string usage()
         largeur = l > largeur ? l : largeur;
     }
     for (const OptionProgramme& o : optionsProgramme) {
-        std::string tete = "  " + std::string(o.nom);
-        if (!o.valeur.empty())
-            tete += " " + std::string(o.valeur);
-        tete.resize(largeur + 2, ' ');
-        s += tete + "  " + std::string(o.aide) + "\n";
+        // Appended, not "  " + ...: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // on a literal added to a string.
+        std::string tete = "  ";
+        tete += o.nom;
+        if (!o.valeur.empty()) {
+            tete += ' ';
+            tete += o.valeur;
+        }
+        tete.resize(largeur + 4, ' ');
+        s += tete;
+        s += o.aide;
+        s += '\n';
     }
     s += "\nLes options de Qt (-style, -platform, -display, -reverse...) sont acceptées.\n"
          "Statut de sortie : 0 si tout va bien, 1 si le mot de passe n'a pas été changé,\n"
-         "2 en cas de mauvaise utilisation.\n";
+         "2 en cas de mauvaise utilisation ou sans écran.\n";
     return s;
 }
 

@@ -8,6 +8,8 @@
 // is ours. --help, --version and --mot-de-passe are answered before Qt
 // starts, so that they work on a machine with no display.
 
+#include "app/fiches.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ enum class Action {
     motDePasse,  // a new management password, asked on the terminal
     aide,        // the usage on standard output, status 0
     version,     // the name and the version, status 0
+    fichesPdf,     // worksheets or the catalogue written to a PDF, no window
+    fenetreFiches, // the window "Fiches à imprimer"
+    message,     // a message box with Commande::message, for the launcher
 };
 
 struct OptionProgramme {
@@ -30,18 +35,34 @@ struct OptionProgramme {
 };
 
 // Every option of the program, in the order of the usage text.
-inline constexpr std::array<OptionProgramme, 3> optionsProgramme{{
+inline constexpr std::array<OptionProgramme, 12> optionsProgramme{{
+    {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)"},
     {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles"},
+    {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête"},
+    {"--fiches", "", "ouvre la fenêtre « Fiches à imprimer »"},
+    {"--fiches", "LISTE", "écrit en PDF les fiches de LISTE (1,4,7-9 ou tout)"},
+    {"--hasard", "N", "avec --fiches, sans LISTE : N modèles pris au hasard"},
+    {"-o", "FICHIER", "le PDF à écrire (fiches.pdf ou catalogue.pdf par défaut)"},
+    {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)"},
+    {"--sans-corrige", "", "les fiches sans leur corrigé"},
+    {"--catalogue", "", "écrit en PDF tous les modèles en petit, avec leur numéro"},
     {"--help", "", "affiche cette aide et s'arrête"},
     {"--version", "", "affiche le nom et la version du programme et s'arrête"},
 }};
 
 struct Commande {
     Action action = Action::fenetre;
+    // --tableau: the window scaled as a whole to fill its screen
+    // (app/tableau.h).
+    bool tableau = false;
+    // The text of --message.
+    std::string message;
     // A misuse, in French, naming what is wrong; empty when the arguments
     // are right. A misuse exits with status 2 and the usage on standard
     // error.
     std::string erreur;
+    // What --fiches or --catalogue ask for, with both worksheet actions.
+    DemandeFiches fiches;
 };
 
 // What these arguments (argv without argv[0], and without Qt's options)

@@ -3,32 +3,143 @@
 #include "models/motdepasse.h"
 #include "models/reglage.h"
 
-#include <termios.h>
-#include <unistd.h>
-
+#include <csignal>
+#include <cerrno>
 #include <iostream>
 #include <string>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace plivarel {
 
 namespace {
 
-// Reads one line from the terminal without echoing it. When the input is
-// not a terminal (a script), the line is read as it comes.
+// The terminal as it was, and as it is while a password is typed; read by
+// the signal handlers, which must put the terminal back before the program
+// stops or ends.
+termios terminalAvant{};
+termios terminalMuet{};
+volatile std::sig_atomic_t muet = 0;
+
+constexpr int signauxDeFin[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
+
+void installe(int signal, void (*traitant)(int))
+{
+    struct sigaction sa {};
+    sa.sa_handler = traitant;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(signal, &sa, nullptr);
+}
+
+void debloque(int signal)
+{
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, signal);
+    ::sigprocmask(SIG_UNBLOCK, &s, nullptr);
+}
+
+// Ctrl-C, SIGTERM and the like: the terminal as it was, then the signal's
+// own end of the program.
+extern "C" void finParSignal(int signal)
+{
+    if (muet)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalAvant);
+    installe(signal, SIG_DFL);
+    debloque(signal);
+    ::raise(signal);
+}
+
+// Ctrl-Z: the terminal as it was while the program is stopped, and echo off
+// again when it is resumed. (A program whose process group has no shell
+// above it is not stopped at all: it just goes on.)
+extern "C" void arretParSignal(int signal)
+{
+    const int erreur = errno;
+    if (muet)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalAvant);
+    installe(signal, SIG_DFL);
+    debloque(signal);
+    ::raise(signal);
+    installe(signal, arretParSignal);
+    if (muet)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalMuet);
+    errno = erreur;
+}
+
+// Echo off on the terminal for as long as this object lives, with the
+// handlers that put it back whatever ends the program meanwhile.
+class SansEcho {
+public:
+    SansEcho()
+    {
+        if (::tcgetattr(STDIN_FILENO, &terminalAvant) != 0)
+            return; // not a terminal: nothing to hide or to put back
+        terminalMuet = terminalAvant;
+        terminalMuet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        for (int s : signauxDeFin)
+            ::sigaction(s, nullptr, &avant_[indice(s)]);
+        ::sigaction(SIGTSTP, nullptr, &avantArret_);
+        for (int s : signauxDeFin)
+            if (avant_[indice(s)].sa_handler != SIG_IGN)
+                installe(s, finParSignal);
+        if (avantArret_.sa_handler != SIG_IGN)
+            installe(SIGTSTP, arretParSignal);
+        muet = 1;
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalMuet);
+        actif_ = true;
+    }
+    ~SansEcho()
+    {
+        if (!actif_)
+            return;
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAvant);
+        muet = 0;
+        for (int s : signauxDeFin)
+            ::sigaction(s, &avant_[indice(s)], nullptr);
+        ::sigaction(SIGTSTP, &avantArret_, nullptr);
+    }
+    SansEcho(const SansEcho&) = delete;
+    SansEcho& operator=(const SansEcho&) = delete;
+
+private:
+    static std::size_t indice(int signal)
+    {
+        std::size_t i = 0;
+        while (signauxDeFin[i] != signal)
+            ++i;
+        return i;
+    }
+
+    bool actif_ = false;
+    struct sigaction avant_[std::size(signauxDeFin)] {};
+    struct sigaction avantArret_ {};
+};
+
+// Reads one line from the terminal without echoing it, bytes as they come
+// (a NUL or an invalid byte included, for the caller to refuse). When the
+// input is not a terminal (a script), the line is read as it comes.
 std::string litSansEcho(const char* invite)
 {
     std::cout << invite << std::flush;
-    termios avant{};
-    const bool terminal = ::tcgetattr(STDIN_FILENO, &avant) == 0;
-    if (terminal) {
-        termios muet = avant;
-        muet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &muet);
-    }
     std::string ligne;
-    std::getline(std::cin, ligne);
-    if (terminal)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &avant);
+    // Room for any password typed by hand, so that no partial copy is left
+    // behind by a growing buffer.
+    ligne.reserve(1024);
+    {
+        const SansEcho sansEcho;
+        for (;;) {
+            char c = 0;
+            const ssize_t k = ::read(STDIN_FILENO, &c, 1);
+            if (k < 0 && errno == EINTR)
+                continue;
+            if (k <= 0 || c == '\n')
+                break;
+            ligne += c;
+        }
+    }
     // The Enter typed was not echoed either.
     std::cout << '\n';
     if (!ligne.empty() && ligne.back() == '\r')
@@ -43,17 +154,28 @@ int changeMotDePasse()
     const std::string fichier = fichierReglageAEcrire().string();
     std::string premier = litSansEcho("Nouveau mot de passe : ");
     std::string second = litSansEcho("Retapez le mot de passe : ");
+    // Both entries compared as the window compares a typed password with
+    // the stored one: in NFC.
+    std::optional<std::string> premierNFC = enNFC(premier);
+    std::optional<std::string> secondNFC = enNFC(second);
     int statut = 1;
     if (premier.empty())
         std::cout << "Mot de passe vide : rien n'a été changé.\n";
-    else if (premier != second)
+    else if (!premierNFC || !secondNFC)
+        std::cout << "Le mot de passe n'est pas un texte UTF-8 valide : rien n'a été changé.\n";
+    else if (!saisieAcceptable(premier) || !saisieAcceptable(second))
+        std::cout << "Le mot de passe contient un caractère de contrôle : rien n'a été changé.\n";
+    else if (*premierNFC != *secondNFC)
         std::cout << "Les deux saisies diffèrent : rien n'a été changé.\n";
-    else if (!MotDePasse::enregistre(fichier, premier))
+    else if (!MotDePasse::enregistre(fichier, *premierNFC))
         std::cout << "Impossible d'écrire " << fichier << " : rien n'a été changé.\n";
     else {
         std::cout << "Nouveau mot de passe enregistré dans " << fichier << ".\n";
         statut = 0;
     }
+    for (std::optional<std::string>* s : {&premierNFC, &secondNFC})
+        if (*s)
+            efface(**s);
     efface(premier);
     efface(second);
     return statut;

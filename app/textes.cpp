@@ -31,6 +31,8 @@ std::string texteGestion(IssueGestion issue, int nbModeles, int k)
     case IssueGestion::supprime: return "Modèle " + nombre(k) + " supprimé.";
     case IssueGestion::listePleine: return textes::listePleine;
     case IssueGestion::fichierTropLong: return textes::fichierTropLong;
+    case IssueGestion::fichierIllisible: return textes::fichierIllisible;
+    case IssueGestion::fichierChange: return textes::fichierChange;
     case IssueGestion::ecritureImpossible: break;
     }
     return textes::ecritureImpossible;

@@ -26,6 +26,9 @@ inline constexpr const char* listePleine =
     "La liste est pleine (1001 modèles) : le modèle n'a pas été ajouté.";
 inline constexpr const char* fichierTropLong =
     "Le fichier modeles.txt a plus de 1001 modèles : rien n'a été changé.";
+inline constexpr const char* fichierIllisible =
+    "Le fichier modeles.txt n'a pas pu être lu : rien n'a été changé.";
+inline constexpr const char* fichierChange = "Le fichier modeles.txt a changé : rien n'a été supprimé.";
 } // namespace textes
 
 // "Modèles :  12": the count after start-up.

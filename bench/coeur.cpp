@@ -6,10 +6,10 @@
 // split into lines into the same slots, with none of the load's care for
 // line ends, limits or odd files.
 
-#include "commun.h"
-
 #include "app/form1.h"
 #include "models/liste.h"
+#include "tests/support/bureau_test.h"
+#include "tests/support/fichiers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,20 +24,25 @@
 namespace {
 
 using namespace plivarel;
+using test::BureauMuet;
+using test::DossierTemporaire;
 
-banc::Dossier* dossier = nullptr;
+// The private working folder: a subfolder per list size (entre).
+DossierTemporaire* dossier = nullptr;
 // A second folder in memory (/dev/shm), where a rewrite of the model file
 // costs no disk flush, to show the handlers' own share of a save.
-std::optional<banc::Dossier> dossierMemoire;
+std::optional<DossierTemporaire> dossierMemoire;
+
+void entre(const DossierTemporaire& ou, int n) { test::entreDansDossierDeModeles(ou.chemin(), n); }
 
 struct Fenetre {
-    banc::BureauMuet bureau;
+    BureauMuet bureau;
     Form1 form{bureau, MotDePasse((dossier->chemin() / "motdepasse").string())};
 };
 
 std::unique_ptr<Fenetre> fenetreChargee(int n)
 {
-    dossier->entre(n);
+    entre(*dossier, n);
     auto f = std::make_unique<Fenetre>();
     f->form.Form_Load();
     return f;
@@ -69,7 +74,7 @@ void lectureSimple(std::array<std::string, nbSlots>& lignes, int& n)
 void BM_chargeModeles(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    dossier->entre(n);
+    entre(*dossier, n);
     auto liste = std::make_unique<ListeModeles>();
     for (auto _ : state) {
         chargeModeles(*liste);
@@ -90,7 +95,7 @@ BENCHMARK(BM_chargeModeles)
 void BM_lectureSimple(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    dossier->entre(n);
+    entre(*dossier, n);
     auto lignes = std::make_unique<std::array<std::string, nbSlots>>();
     int lues = 0;
     for (auto _ : state) {
@@ -244,10 +249,10 @@ BENCHMARK(BM_afficheBG_Click)->Unit(benchmark::kMillisecond);
 // A save of the drawn pattern onto 1000 models, then the deletion of the model
 // just saved, which puts the file back as it was: two rewrites of the file,
 // each flushed to its storage, and two reloads.
-void sauveSupprime(benchmark::State& state, banc::Dossier& ou)
+void sauveSupprime(benchmark::State& state, DossierTemporaire& ou)
 {
-    ou.entre(1000);
-    banc::BureauMuet bureau;
+    entre(ou, 1000);
+    BureauMuet bureau;
     auto f = std::make_unique<Form1>(bureau, MotDePasse(""));
     f->Form_Load();
     f->clicCellule(NumGrille::Text1, 4);
@@ -277,7 +282,7 @@ BENCHMARK(BM_sauve_supprime_memoire)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    banc::Dossier principal;
+    DossierTemporaire principal;
     dossier = &principal;
     std::error_code ec;
     if (std::filesystem::is_directory("/dev/shm", ec)) {

@@ -1,10 +1,11 @@
-// Plivarel's own start-up as the program runs it: the real window, Form_Load
-// on the model file of the current folder, centred and shown; it quits on its
-// first paint.
+// Plivarel's own start-up as the program runs it: Qt's French texts, the
+// real window, Form_Load on the model file of the current folder, centred and
+// shown; it quits on its first paint.
 
 #include "premiere_peinture.h"
 
 #include "app/qt/bureau_qt.h"
+#include "app/qt/demarrage.h"
 #include "app/qt/fenetre.h"
 #include "models/reglage.h"
 #include "models/motdepasse.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    plivarel::traduitQt();
     plivarel::BureauQt bureau;
     plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
     bureau.setFenetre(&fenetre);

@@ -1,18 +1,23 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
-#   bench/lance.sh [tout|demarrage|coeur|vue]     (default: tout)
-# PAIRES (default 30) sets the number of A B pairs of the start-up runs;
-# BANC_BUILD (default /tmp/build-bench) the build folder.
+#   bench/lance.sh [tout|demarrage|tableau|coeur|vue|fiches]     (default: tout)
+# The start-up runs on Xvfb need xvfb, xauth and dbus (dbus-run-session),
+# the whiteboard's also openbox.
+# PAIRES (default 30) sets the number of A B pairs of the start-up runs,
+# PAIRES_FICHES (default 5) those of the worksheet runs; BANC_BUILD (default
+# /tmp/build-bench) the build folder.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BANC_BUILD:-/tmp/build-bench}"
 paires="${PAIRES:-30}"
+paires_fiches="${PAIRES_FICHES:-5}"
 quoi="${1:-tout}"
 
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target mesure banc_coeur banc_vue demarrage_plancher demarrage_un_mot \
-  demarrage_textes demarrage_plivarel >/dev/null
+  demarrage_textes demarrage_peint demarrage_peint_menu demarrage_peint_commente demarrage_plivarel \
+  demarrage_tableau fiches_plancher plivarel >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -35,21 +40,57 @@ demarrage() {
       "A = bare QMainWindow, B = Plivarel's texts in plain Qt widgets"
     compare "$plateforme" demarrage_textes demarrage_plivarel \
       "A = Plivarel's texts in plain Qt widgets, B = Plivarel with 1001 models"
+    compare "$plateforme" demarrage_peint demarrage_plivarel \
+      "A = Plivarel's pixels painted by one QWidget, B = Plivarel with 1001 models"
+    compare "$plateforme" demarrage_peint demarrage_peint_menu \
+      "A = Plivarel's pixels painted by one QWidget, B = the same with a real QMenuBar"
+    compare "$plateforme" demarrage_peint demarrage_peint_commente \
+      "A = Plivarel's pixels painted by one QWidget, B = the same with a real QPlainTextEdit"
   done
   cd - >/dev/null
 }
 
 # compare PLATEFORME A B TITRE: one run of mesure, offscreen or on Xvfb.
+# On Xvfb the programs run inside a D-Bus session of their own, as on a
+# desktop: with no session bus, every Qt start under X spends milliseconds
+# failing to start dbus-launch, which no user's desktop pays.
 compare() {
   echo "== Start-up, $1: $4"
   if [ "$1" = offscreen ]; then
     QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" \
       2> >(grep -v propagateSizeHints >&2)
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
-      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3"
+    # dbus-daemon says once that it may not raise its file limit.
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" 2> >(grep -v "Failed to set fd limit" >&2)
   fi
   echo
+}
+
+# The whiteboard window against the window at scale 1, on an X server with a
+# window manager (openbox, which --tableau asks for its frame), at two screen
+# sizes. Each size gets its own server.
+tableau() {
+  cd "$travail"
+  local taille ecran=:93
+  for taille in 1280x1024 1920x1080; do
+    echo "== Start-up, Xvfb $taille with openbox: A = Plivarel at scale 1, B = Plivarel --tableau"
+    Xvfb "$ecran" -screen 0 "${taille}x24" -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    local k
+    for k in $(seq 50); do DISPLAY="$ecran" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    mkdir -p "$travail/openbox"
+    DISPLAY="$ecran" HOME="$travail/openbox" openbox >/dev/null 2>&1 &
+    local wm=$!
+    for k in $(seq 50); do DISPLAY="$ecran" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+    DISPLAY="$ecran" QT_QPA_PLATFORM=xcb "$banc/mesure" "$paires" "$banc/demarrage_plivarel" "$banc/demarrage_tableau" \
+      2> >(grep -v 'tableau interactif, facteur' >&2) || true
+    DISPLAY="$ecran" "$banc/demarrage_tableau" 2>&1 | grep 'facteur' || true
+    kill "$wm" "$xvfb"
+    wait "$wm" "$xvfb" 2>/dev/null || true
+    echo
+  done
+  cd - >/dev/null
 }
 
 coeur() {
@@ -65,10 +106,30 @@ vue() {
   echo
 }
 
+# The worksheets of N models with their key (2 blocks a page, so 2 x ceil(N/2)
+# pages) against the floor: as many pages of as many plain rectangles (360
+# squares and 4 bars a page), no text. N = 10, 100 and 1001 show the growth.
+fiches() {
+  local n pages dossier
+  for n in 10 100 1001; do
+    dossier="$travail/fiches-$n"
+    mkdir -p "$dossier"
+    head -n "$n" "$travail/modeles.txt" >"$dossier/modeles.txt"
+    pages=$(( 2 * ((n + 1) / 2) ))
+    echo "== Worksheets, $n models, $pages pages: A = floor (plain rectangles), B = plivarel --fiches tout"
+    (cd "$dossier" && "$banc/mesure" "$paires_fiches" "$banc/fiches_plancher" "$pages" 364 plancher.pdf \
+      -- "$build/plivarel" --fiches tout -o fiches.pdf)
+    ls -l "$dossier/plancher.pdf" "$dossier/fiches.pdf" | awk '{ print "   ", $5, "bytes", $9 }'
+    echo
+  done
+}
+
 case "$quoi" in
-  tout) demarrage; coeur; vue ;;
+  tout) demarrage; tableau; coeur; vue; fiches ;;
   demarrage) demarrage ;;
+  tableau) tableau ;;
   coeur) coeur ;;
   vue) vue ;;
-  *) echo "usage: $0 [tout|demarrage|coeur|vue]" >&2; exit 2 ;;
+  fiches) fiches ;;
+  *) echo "usage: $0 [tout|demarrage|tableau|coeur|vue|fiches]" >&2; exit 2 ;;
 esac

@@ -3,10 +3,12 @@
 // B / A. Alternating spreads any drift of the machine over both programs.
 //
 //   mesure PAIRES PROGRAMME_A PROGRAMME_B
+//   mesure PAIRES PROGRAMME_A [ARGUMENT...] -- PROGRAMME_B [ARGUMENT...]
 //
-// The programs take no arguments and inherit the environment and the current
-// folder. One pair is run first and not counted, to warm the caches. Any run
-// that fails stops everything with status 1.
+// The programs take no arguments in the first form, the arguments given in
+// the second, and inherit the environment and the current folder. One pair
+// is run first and not counted, to warm the caches. Any run that fails stops
+// everything with status 1.
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,15 +30,20 @@ struct Mesure {
     double mib;  // peak resident set of the child
 };
 
-bool lance(const char* programme, Mesure& m)
+bool lance(const std::vector<char*>& commande, Mesure& m)
 {
+    const char* programme = commande.front();
     timespec debut{}, fin{};
     clock_gettime(CLOCK_MONOTONIC, &debut);
     const pid_t pid = fork();
     if (pid < 0)
         return false;
     if (pid == 0) {
-        execl(programme, programme, static_cast<char*>(nullptr));
+        // What a program prints is not measured: only the figures show.
+        const int rien = open("/dev/null", O_WRONLY);
+        if (rien >= 0)
+            dup2(rien, STDOUT_FILENO);
+        execv(programme, commande.data());
         std::perror(programme);
         _exit(127);
     }
@@ -67,13 +75,27 @@ double mediane(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: mesure PAIRS PROGRAM_A PROGRAM_B\n");
+    // Each command as execv takes it, ended by a null pointer.
+    std::vector<char*> a, b;
+    int separateur = 0;
+    for (int k = 3; k < argc && !separateur; ++k)
+        if (std::string(argv[k]) == "--")
+            separateur = k;
+    if (separateur) {
+        a.assign(argv + 2, argv + separateur);
+        b.assign(argv + separateur + 1, argv + argc);
+    } else if (argc == 4) {
+        a = {argv[2]};
+        b = {argv[3]};
+    }
+    if (a.empty() || b.empty() || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: mesure PAIRS PROGRAM_A PROGRAM_B\n"
+                             "       mesure PAIRS PROGRAM_A [ARG...] -- PROGRAM_B [ARG...]\n");
         return 2;
     }
+    a.push_back(nullptr);
+    b.push_back(nullptr);
     const int paires = std::atoi(argv[1]);
-    const char* a = argv[2];
-    const char* b = argv[3];
 
     Mesure ma{}, mb{};
     if (!lance(a, ma) || !lance(b, mb))
@@ -91,7 +113,17 @@ int main(int argc, char** argv)
         rapportMib.push_back(mb.mib / ma.mib);
     }
 
-    std::printf("%d pairs, A = %s, B = %s\n", paires, a, b);
+    const auto ligne = [](const std::vector<char*>& c) {
+        std::string s;
+        for (const char* mot : c)
+            if (mot) {
+                if (!s.empty())
+                    s += ' ';
+                s += mot;
+            }
+        return s;
+    };
+    std::printf("%d pairs, A = %s, B = %s\n", paires, ligne(a).c_str(), ligne(b).c_str());
     std::printf("%-16s %10s %10s %18s\n", "", "median A", "median B", "median ratio B/A");
     std::printf("%-16s %10.1f %10.1f %18.3f\n", "wall time (ms)", mediane(msA), mediane(msB),
                 mediane(rapportMs));

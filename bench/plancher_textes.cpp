@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     aide->addAction(QStringLiteral("A &propos de..."));
 
     auto* fond = new QWidget(&fenetre);
-    fond->setFont(policePixels(policeDefaut));
+    fond->setFont(policeQt(policeDefaut));
     fenetre.setCentralWidget(fond);
     for (const Placement& pl : controles) {
         const QString libelle = texteQt(pl.libelle);
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
         }
         w->setGeometry(rectQt(pl.rect));
         if (pl.police.points > 0.0)
-            w->setFont(policePixels(pl.police));
+            w->setFont(policeQt(pl.police));
     }
     fenetre.resize(versPixel(largeurClient), versPixel(hauteurClient) + fenetre.menuBar()->sizeHint().height());
     new banc::QuitteApresPeinture(&fenetre);

@@ -12,9 +12,11 @@ namespace banc {
 class QuitteApresPeinture : public QObject {
 public:
     // Watches every widget of fenetre's window; owned by fenetre.
+    // With BANC_GARDE_FENETRE set the window stays, to be looked at.
     explicit QuitteApresPeinture(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        if (!qEnvironmentVariableIsSet("BANC_GARDE_FENETRE"))
+            QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:

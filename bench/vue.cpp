@@ -1,16 +1,17 @@
 // Clicks through the Qt view with their repaint, on Qt's offscreen platform
 // unless QT_QPA_PLATFORM says otherwise. Every click goes in as a mouse press
-// on the grid widget; the repaint it asks for is then run at once, as the
-// event loop would run it next.
+// on the grid widget or a click of the button; then every event it posted is
+// sent at once (the repaint and whatever else), as the event loop would send
+// them next, so that nothing piles up from one click to the next.
 //
 // Counters per click: peintures, the paint events delivered to any widget;
 // pixels, the area they cover. Before timing, one click is checked to repaint
 // the clicked cell alone, and the benchmark fails otherwise.
 
-#include "commun.h"
-
 #include "app/qt/fenetre.h"
 #include "app/qt/vue_grille.h"
+#include "tests/support/bureau_test.h"
+#include "tests/support/fichiers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,12 +56,14 @@ protected:
     }
 };
 
-banc::Dossier* dossier = nullptr;
-banc::BureauMuet* bureau = nullptr;
+test::DossierTemporaire* dossier = nullptr;
+test::BureauMuet* bureau = nullptr;
 FenetreForm1* fenetre = nullptr;
 Peintures* peintures = nullptr;
 
-void repeint() { QCoreApplication::sendPostedEvents(fenetre, QEvent::UpdateRequest); }
+// All posted events, to every object, as one pass of the event loop sends
+// them; the repaint among them.
+void repeint() { QCoreApplication::sendPostedEvents(); }
 
 void presse(VueGrille* vue, int i)
 {
@@ -130,6 +133,33 @@ void BM_modele_vue(benchmark::State& state)
 }
 BENCHMARK(BM_modele_vue)->Unit(benchmark::kMicrosecond);
 
+// "Vérifie" during an exercise with errors: the check, the marks, both
+// frames and the status box redrawn, "Corriger" shown in its place. Then
+// "Corriger", not timed, brings the exercise back for the next check.
+void BM_verifie_vue(benchmark::State& state)
+{
+    fenetre->bouton(Bouton::modele)->click();
+    repeint();
+    QPushButton* verifie = fenetre->bouton(Bouton::Corrige);
+    QPushButton* corriger = fenetre->bouton(Bouton::corriger);
+    peintures->remetAZero();
+    for (auto _ : state) {
+        verifie->click();
+        repeint();
+        state.PauseTiming();
+        // The paints of "Corriger" are not counted either.
+        const int nombre = peintures->nombre;
+        const long long pixels = peintures->pixels;
+        corriger->click();
+        repeint();
+        peintures->nombre = nombre;
+        peintures->pixels = pixels;
+        state.ResumeTiming();
+    }
+    rapporte(state);
+}
+BENCHMARK(BM_verifie_vue)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,11 +170,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    banc::Dossier d;
+    test::DossierTemporaire d;
     dossier = &d;
-    d.entre(1001);
+    test::entreDansDossierDeModeles(d.chemin(), 1001);
     QApplication app(argc, argv);
-    banc::BureauMuet b;
+    test::BureauMuet b;
     bureau = &b;
     auto f = std::make_unique<FenetreForm1>(b, MotDePasse(""));
     fenetre = f.get();

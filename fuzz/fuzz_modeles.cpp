@@ -1,15 +1,14 @@
 // libFuzzer target: arbitrary bytes as "modeles.txt" in the current folder.
 // Start-up loads them, every loaded slot is shown, then a save and a deletion
-// rewrite the file; after each step the file and the list must agree.
+// rewrite the file; after each step the file and the list must agree, and a
+// file that was not read whole is never rewritten.
 // A broken rule aborts with its name on standard error.
 //
 // Run it in a scratch folder: each fuzzing process makes a folder of its own
 // there and writes "modeles.txt" in it, so that parallel workers (-fork,
 // -jobs) never share the file.
 
-#include "app/form1.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -40,10 +39,67 @@ std::string lit()
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The models of a file as a teacher reads it: its lines, ended by LF, CRLF
-// or CR, without the empty ones.
-std::vector<std::string> lignes(const std::string& s)
+void utf8(std::string& s, unsigned c)
 {
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | c >> 6);
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | c >> 12);
+        s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | c >> 18);
+        s += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The text of a file as an editor shows it: after a UTF-8 byte order mark
+// the rest; after a UTF-16 one the code units decoded, each unpaired
+// surrogate and a cut last unit as U+FFFD; else the bytes themselves.
+std::string texte(const std::string& s)
+{
+    if (s.starts_with("\xEF\xBB\xBF"))
+        return s.substr(3);
+    const bool le = s.starts_with("\xFF\xFE");
+    if (!le && !s.starts_with("\xFE\xFF"))
+        return s;
+    std::vector<unsigned> unites;
+    for (std::size_t i = 2; i + 1 < s.size(); i += 2) {
+        const unsigned a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+        unites.push_back(le ? a | b << 8 : a << 8 | b);
+    }
+    std::string r;
+    for (std::size_t i = 0; i < unites.size(); ++i) {
+        const unsigned u = unites[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < unites.size() && unites[i + 1] >= 0xDC00 && unites[i + 1] <= 0xDFFF) {
+            utf8(r, 0x10000 + ((u - 0xD800) << 10) + (unites[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            utf8(r, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
+        }
+    }
+    if (s.size() % 2 != 0)
+        utf8(r, 0xFFFD);
+    return r;
+}
+
+// The models of a file as a teacher reads it: its lines, ended by LF, CRLF
+// or CR, without the empty ones; at most 1001 of them, and none after a
+// line longer than longueurMaxLigne, which is kept cut.
+struct Attendu {
+    std::vector<std::string> modeles;
+    bool tropLong = false;
+    bool incomplete = false;
+};
+
+Attendu lignes(const std::string& fichier)
+{
+    const std::string s = texte(fichier);
     std::vector<std::string> v;
     std::string courante;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -60,7 +116,20 @@ std::vector<std::string> lignes(const std::string& s)
     }
     if (!courante.empty())
         v.push_back(courante);
-    return v;
+    Attendu a;
+    for (const std::string& l : v) {
+        if (a.modeles.size() == static_cast<std::size_t>(nbSlots)) {
+            a.tropLong = true;
+            break;
+        }
+        if (l.size() > longueurMaxLigne) {
+            a.modeles.push_back(l.substr(0, longueurMaxLigne));
+            a.incomplete = true;
+            break;
+        }
+        a.modeles.push_back(l);
+    }
+    return a;
 }
 
 } // namespace
@@ -79,18 +148,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         std::ofstream f(nomFichierModeles, std::ios::binary | std::ios::trunc);
         f << contenu;
     }
-    const std::vector<std::string> attendus = lignes(contenu);
+    const Attendu attendu = lignes(contenu);
+    const std::vector<std::string>& attendus = attendu.modeles;
 
-    test::BureauTest bureau;
-    Form1 f(bureau, MotDePasse("motdepasse-absent"));
-    f.Form_Load();
+    test::Fenetre w("motdepasse-absent");
+    Form1& f = w.f;
     const int charges = attendus.size() > static_cast<std::size_t>(nbSlots) ? nbSlots : static_cast<int>(attendus.size());
     exige(f.liste.nbModeles == charges, "a load reads the file's non-empty lines, at most 1001");
-    exige(f.liste.fichierTropLong == (attendus.size() > static_cast<std::size_t>(nbSlots)),
-          "a file of more than 1001 models is flagged");
+    exige(f.liste.fichierTropLong == attendu.tropLong, "a file of more than 1001 models is flagged");
+    exige(f.liste.lectureIncomplete == attendu.incomplete, "a file with a line too long to keep is flagged");
     for (int i = 0; i < charges; ++i)
         exige(f.liste.modeles[static_cast<std::size_t>(i)] == attendus[static_cast<std::size_t>(i)],
-              "each line is loaded unchanged into its slot");
+              "each line is loaded unchanged into its slot, in UTF-8");
 
     // Every loaded slot, and the first one past them: the slots above are
     // all empty, like that one.
@@ -108,28 +177,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     exige(lit() == contenu, "showing models does not write the file");
 
     // Draw something from the input, save it, then delete a model chosen by
-    // the input.
-    for (int i = 0; i < nbCellules; ++i)
-        f.plateau.Text1[i].couleur = (taille > 0 && (donnees[static_cast<std::size_t>(i) % taille] & 1)) ? Couleur::Noir
-                                                                                                : Couleur::BlancBrillant;
-    const int n = f.liste.nbModeles;
+    // the input. The lists that each must leave are kept here, from the
+    // file's own lines: the loaded models plus the drawing, then less the
+    // model deleted.
+    std::string dessin;
+    for (int i = 0; i < nbCellules; ++i) {
+        const bool noir = taille > 0 && (donnees[static_cast<std::size_t>(i) % taille] & 1);
+        f.plateau.Text1[i].couleur = noir ? Couleur::Noir : Couleur::BlancBrillant;
+        dessin += noir ? '1' : '0';
+    }
+    std::vector<std::string> attendue(attendus.begin(), attendus.begin() + charges);
     f.sauve_Click();
+    exige(!attendu.incomplete || f.Commente == textes::fichierIllisible,
+          "a file that was not read whole is never rewritten");
     if (test::estRefus(f.Commente)) {
         exige(lit() == contenu, "a refused save leaves the file as it was");
     } else {
-        exige(f.liste.nbModeles == n + 1, "a save adds one model");
-        exige(lit() == test::fichierDesSlots(f.liste), "after a save the file holds slots 0 to nbModeles - 1");
+        attendue.push_back(dessin);
+        exige(test::modelesCharges(f.liste) == attendue, "a save appends the drawing to the list");
+        exige(lit() == test::fichierDe(attendue), "after a save the file holds the list and the drawing");
     }
 
     const std::string avant = lit();
     const int m = f.liste.nbModeles;
-    f.numModele = static_cast<int>(taille % static_cast<std::size_t>(m + 2));
+    const int k = static_cast<int>(taille % static_cast<std::size_t>(m + 2));
+    f.numModele = k;
     f.supprime_Click();
     if (test::estRefus(f.Commente)) {
         exige(lit() == avant, "a refused deletion leaves the file as it was");
     } else {
-        exige(f.liste.nbModeles == (m > 0 ? m - 1 : 0), "a deletion removes one model");
-        exige(lit() == test::fichierDesSlots(f.liste), "after a deletion the file holds slots 0 to nbModeles - 1");
+        if (m > 0)
+            attendue.erase(attendue.begin() + (k < m ? k : m - 1));
+        exige(test::modelesCharges(f.liste) == attendue,
+              "a deletion removes model k, or the last when k is past the end");
+        exige(lit() == test::fichierDe(attendue), "after a deletion the file holds the list less model k");
     }
     f.suivant_Click();
     f.precedant_Click();

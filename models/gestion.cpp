@@ -1,20 +1,93 @@
 #include "models/gestion.h"
 
+#include "models/remplace.h"
+
+#include <memory>
+
 namespace plivarel {
+
+namespace {
+
+// Whether a fresh read of the file holds what the window loaded: the same
+// models in the same order, read whole.
+bool memeContenu(const ListeModeles& chargee, const ListeModeles& fraiche)
+{
+    if (chargee.nbModeles != fraiche.nbModeles || chargee.fichierTropLong != fraiche.fichierTropLong
+        || chargee.lectureIncomplete != fraiche.lectureIncomplete)
+        return false;
+    for (int i = 0; i < chargee.nbModeles; ++i)
+        if (chargee.modeles[static_cast<std::size_t>(i)] != fraiche.modeles[static_cast<std::size_t>(i)])
+            return false;
+    return true;
+}
+
+// The file under the folder's lock, as it is now.
+struct FichierActuel {
+    CibleFichier cible{nomFichierModeles};
+    // On the heap: 1001 strings are too many for a handler's stack frame
+    // to carry twice.
+    std::unique_ptr<ListeModeles> liste = std::make_unique<ListeModeles>();
+    bool dossier = false;
+
+    FichierActuel()
+    {
+        cible.verrouille(attenteVerrou);
+        dossier = chargeModeles(*liste, cible);
+    }
+
+    // Why no change may be made to it, if it cannot.
+    bool refuse(IssueGestion& issue) const
+    {
+        if (dossier)
+            issue = IssueGestion::ecritureImpossible;
+        else if (liste->lectureIncomplete)
+            issue = IssueGestion::fichierIllisible;
+        else if (liste->fichierTropLong)
+            issue = IssueGestion::fichierTropLong;
+        else
+            return false;
+        return true;
+    }
+};
+
+} // namespace
 
 IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif)
 {
-    const int n = liste.nbModeles;
     // A rewrite from a list that stopped short of the file would drop the
-    // file's last models; a full list has no slot for a new one.
+    // file's last models.
     if (liste.fichierTropLong)
         return IssueGestion::fichierTropLong;
-    if (n >= nbSlots)
-        return IssueGestion::listePleine;
-    liste.modeles[static_cast<std::size_t>(n)] = motif;
-    const bool ecrit = ecritModeles(liste, n);
+    // What could not be read is never overwritten.
+    if (liste.lectureIncomplete) {
+        chargeModeles(liste);
+        return IssueGestion::fichierIllisible;
+    }
+    IssueGestion issue = IssueGestion::ajoute;
+    {
+        const FichierActuel actuel;
+        if (actuel.refuse(issue)) {
+            // Reloaded below, so that the window shows the file as it is.
+        } else if (memeContenu(liste, *actuel.liste)) {
+            const int n = liste.nbModeles;
+            // A full list has no slot for a new one.
+            if (n >= nbSlots)
+                return IssueGestion::listePleine;
+            liste.modeles[static_cast<std::size_t>(n)] = motif;
+            issue = ecritModeles(liste, n, actuel.cible) ? IssueGestion::ajoute : IssueGestion::ecritureImpossible;
+        } else {
+            ListeModeles& f = *actuel.liste;
+            const int n = f.nbModeles;
+            if (n >= nbSlots) {
+                issue = IssueGestion::listePleine;
+            } else {
+                f.modeles[static_cast<std::size_t>(n)] = motif;
+                issue = ecritModeles(f, n, actuel.cible) ? IssueGestion::ajoute : IssueGestion::ecritureImpossible;
+            }
+        }
+    } // the lock is released before the reload, which needs none
     chargeModeles(liste);
-    return ecrit ? IssueGestion::ajoute : IssueGestion::ecritureImpossible;
+    return issue;
 }
 
 IssueGestion supprimeModele(ListeModeles& liste, int k)
@@ -22,18 +95,44 @@ IssueGestion supprimeModele(ListeModeles& liste, int k)
     const int n = liste.nbModeles;
     if (liste.fichierTropLong)
         return IssueGestion::fichierTropLong;
-    // The shift pulls slot n, just past the last model, into slot n - 1;
-    // with 1001 models that slot does not exist and reads as empty. It is
-    // never written back anyway.
-    if (k >= 0) {
-        for (int i = k; i <= n - 1; ++i)
-            liste.modeles[static_cast<std::size_t>(i)] =
-                i + 1 < nbSlots ? liste.modeles[static_cast<std::size_t>(i + 1)] : std::string();
+    if (liste.lectureIncomplete) {
+        chargeModeles(liste);
+        return IssueGestion::fichierIllisible;
     }
-    liste.nbModeles = n - 2; // the index of the last model to keep
-    const bool ecrit = ecritModeles(liste, n - 2);
+    IssueGestion issue = IssueGestion::supprime;
+    {
+        const FichierActuel actuel;
+        if (actuel.refuse(issue)) {
+        } else if (memeContenu(liste, *actuel.liste)) {
+            // The shift pulls slot n, just past the last model, into slot
+            // n - 1; with 1001 models that slot does not exist and reads as
+            // empty. It is never written back anyway.
+            if (k >= 0) {
+                for (int i = k; i <= n - 1; ++i)
+                    liste.modeles[static_cast<std::size_t>(i)] =
+                        i + 1 < nbSlots ? liste.modeles[static_cast<std::size_t>(i + 1)] : std::string();
+            }
+            liste.nbModeles = n - 2; // the index of the last model to keep
+            issue = ecritModeles(liste, n - 2, actuel.cible) ? IssueGestion::supprime
+                                                             : IssueGestion::ecritureImpossible;
+        } else {
+            // The model that the classic way would remove, if it is still
+            // there: model k, or the last loaded model when k is past the end.
+            ListeModeles& f = *actuel.liste;
+            const int j = k >= 0 && k < n ? k : n - 1;
+            if (j < 0 || j >= f.nbModeles
+                || f.modeles[static_cast<std::size_t>(j)] != liste.modeles[static_cast<std::size_t>(j)]) {
+                issue = IssueGestion::fichierChange;
+            } else {
+                for (int i = j; i < f.nbModeles - 1; ++i)
+                    f.modeles[static_cast<std::size_t>(i)].swap(f.modeles[static_cast<std::size_t>(i + 1)]);
+                issue = ecritModeles(f, f.nbModeles - 2, actuel.cible) ? IssueGestion::supprime
+                                                                       : IssueGestion::ecritureImpossible;
+            }
+        }
+    }
     chargeModeles(liste);
-    return ecrit ? IssueGestion::supprime : IssueGestion::ecritureImpossible;
+    return issue;
 }
 
 } // namespace plivarel

@@ -1,11 +1,25 @@
 #pragma once
 // The teacher's two changes to the model file: append a model, delete one.
-// Each rewrites the whole file from the list in memory and reloads the list
-// at once, with no confirmation, and says how it went; the window turns that
-// into its status text.
+// Each applies its one change to the file as it is now, rewrites the whole
+// file all or nothing and reloads the list at once, with no confirmation,
+// and says how it went; the window turns that into its status text.
+//
+// Several windows, on one computer or on several, may share a folder. A
+// change takes the folder's lock (models/remplace.h), waiting at most
+// attenteVerrou for it and going on without it after that, reads the file as it
+// is now and compares it with the list that this window loaded:
+// - unchanged (the same models, whatever its line ends or encoding), the
+//   change is made on the list in memory exactly as a single window always
+//   made it, and the file rewritten from the list;
+// - changed by another window or by hand, the change is made on the file as
+//   it is now: a save appends to the models now in the file, a deletion
+//   removes its model only when that model is still where this window
+//   loaded it (else nothing is deleted and the list is reloaded).
+// Loads take no lock and never wait.
 
 #include "models/liste.h"
 
+#include <chrono>
 #include <string>
 
 namespace plivarel {
@@ -16,20 +30,35 @@ enum class IssueGestion {
     listePleine,        // 1001 models loaded: no slot for a new one
     fichierTropLong,    // the file holds more than the list: a rewrite would drop models
     ecritureImpossible, // the file could not be replaced; it is as it was
+    fichierIllisible,   // the file was not read whole: a rewrite would drop what was not read
+    fichierChange,      // the model to delete is no longer where this window loaded it
 };
 
-// Stores motif in the slot just after the loaded models, rewrites the file
-// with it and reloads: nbModeles grows by one. Refused, with the list and
-// the file untouched, when the list is full or stopped short of the file.
-// A failed rewrite leaves the file as it was and the list reloaded from it.
+// How long a change waits for the folder's lock before it goes on without.
+inline constexpr std::chrono::milliseconds attenteVerrou{2000};
+
+// Appends motif to the file's models and reloads: with the file unchanged
+// since the load, motif goes to the slot just after the loaded models and
+// nbModeles grows by one. Refused, with the file untouched, when the list is
+// full, when the file holds more than 1001 models, and when the last load or
+// the read under the lock did not see the whole file (the list is then
+// reloaded). A failed rewrite leaves the file as it was and the list
+// reloaded from it.
 IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif);
 
-// Removes model k the classic way: slots k to n - 1 take the texts of
-// slots k + 1 to n (no step when k >= n), the file is rewritten from slots
-// 0 to n - 2 and reloaded. So k past the end removes the last model, and an
-// empty list leaves an empty file. With 1001 models loaded the slot past
-// the last reads as empty. Refused like a save when the list stopped short
-// of the file. A negative k shifts nothing.
+// Removes model k. With the file unchanged since the load, the classic way:
+// slots k to n - 1 take the texts of slots k + 1 to n (no step when k >= n),
+// the file is rewritten from slots 0 to n - 2 and reloaded. So k past the
+// end removes the last model, and an empty list leaves an empty file. With
+// 1001 models loaded the slot past the last reads as empty. A negative k
+// shifts nothing.
+//
+// With the file changed since the load, the model that the classic way
+// would remove (model k, or the last loaded model when k is past the end) is
+// removed from the file as it is now when it still stands there at the same
+// index; otherwise nothing is deleted, the list is reloaded and the result
+// is fichierChange. Refused like a save when the file was not read whole or
+// holds more than 1001 models.
 IssueGestion supprimeModele(ListeModeles& liste, int k);
 
 } // namespace plivarel

@@ -3,12 +3,24 @@
 #include "models/remplace.h"
 
 #include <sodium.h>
+#include <uninorm.h>
+#include <unistr.h>
 
-#include <fstream>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plivarel {
 
 namespace {
+
+// A setting is one hash of about a hundred characters and a line end.
+constexpr std::size_t tailleMaxReglage = 512;
 
 bool sodiumPret()
 {
@@ -16,15 +28,55 @@ bool sodiumPret()
     return pret;
 }
 
-std::string litHache(const std::string& fichier)
+// The value of "cle=" in the comma-separated costs of a hash.
+std::optional<unsigned long long> valeurCout(std::string_view couts, std::string_view cle)
 {
-    std::ifstream f(fichier);
-    std::string ligne;
-    if (!f || !std::getline(f, ligne))
-        return {};
-    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
-        ligne.pop_back();
-    return ligne;
+    for (std::size_t debut = 0; debut <= couts.size();) {
+        const std::size_t virgule = std::min(couts.find(',', debut), couts.size());
+        const std::string_view element = couts.substr(debut, virgule - debut);
+        if (element.size() > cle.size() && element.starts_with(cle) && element[cle.size()] == '=') {
+            unsigned long long v = 0;
+            const std::string_view chiffres = element.substr(cle.size() + 1);
+            const auto [fin, err] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), v);
+            if (err != std::errc() || fin != chiffres.data() + chiffres.size())
+                return std::nullopt;
+            return v;
+        }
+        debut = virgule + 1;
+    }
+    return std::nullopt;
+}
+
+// Why a hash is not taken, or nothing when it is: the form
+// "$argon2id$v=19$m=...,t=...,p=...$salt$hash", at costs no higher than
+// those that MotDePasse::enregistre uses.
+std::string refusHache(std::string_view h)
+{
+    constexpr std::string_view tete = "$argon2id$v=19$";
+    if (!h.starts_with(tete) || h.size() >= crypto_pwhash_STRBYTES)
+        return "ce n'est pas une empreinte argon2id";
+    const std::string_view reste = h.substr(tete.size());
+    const std::string_view couts = reste.substr(0, reste.find('$'));
+    const auto m = valeurCout(couts, "m");
+    const auto t = valeurCout(couts, "t");
+    const auto p = valeurCout(couts, "p");
+    if (!m || !t || !p)
+        return "ce n'est pas une empreinte argon2id";
+    if (*m > crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 || *t > crypto_pwhash_OPSLIMIT_INTERACTIVE || *p > 1)
+        return "son coût (m=" + std::to_string(*m) + ", t=" + std::to_string(*t) + ", p=" + std::to_string(*p)
+               + ") dépasse celui que plivarel --mot-de-passe écrit (m="
+               + std::to_string(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024)
+               + ", t=" + std::to_string(crypto_pwhash_OPSLIMIT_INTERACTIVE) + ", p=1)";
+    return {};
+}
+
+// Decodes one UTF-8 character at p (valid UTF-8 assumed), advancing p.
+ucs4_t suivant(const uint8_t*& p, const uint8_t* fin)
+{
+    ucs4_t c = 0;
+    const int k = u8_mbtouc(&c, p, static_cast<std::size_t>(fin - p));
+    p += k > 0 ? k : 1;
+    return c;
 }
 
 } // namespace
@@ -36,14 +88,100 @@ void efface(std::string& secret)
     secret.clear();
 }
 
+std::optional<std::string> enNFC(std::string_view texte)
+{
+    const auto* s = reinterpret_cast<const uint8_t*>(texte.data());
+    if (u8_check(s, texte.size()) != nullptr)
+        return std::nullopt;
+    if (texte.empty())
+        return std::string();
+    // Into a buffer of ours, so that no copy of a password is left in the
+    // library's allocations; NFC at most triples the length.
+    std::string r(texte.size() * 3 + 16, '\0');
+    std::size_t longueur = r.size();
+    uint8_t* sortie = u8_normalize(UNINORM_NFC, s, texte.size(), reinterpret_cast<uint8_t*>(r.data()), &longueur);
+    if (!sortie) {
+        efface(r);
+        return std::nullopt;
+    }
+    if (sortie != reinterpret_cast<uint8_t*>(r.data())) {
+        r.assign(reinterpret_cast<const char*>(sortie), longueur);
+        sodium_memzero(sortie, longueur);
+        std::free(sortie);
+        return r;
+    }
+    r.resize(longueur);
+    return r;
+}
+
+bool saisieAcceptable(std::string_view texte)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(texte.data());
+    const uint8_t* const fin = p + texte.size();
+    if (u8_check(p, texte.size()) != nullptr)
+        return false;
+    while (p < fin) {
+        const ucs4_t c = suivant(p, fin);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            return false;
+    }
+    return true;
+}
+
+Reglage litReglage(const std::string& fichier)
+{
+    // Without O_NONBLOCK a FIFO in the setting's place would hang the
+    // window until something wrote into it.
+    const int fd = ::open(fichier.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, errno == ENOENT ? "il n'existe pas" : "il ne peut pas être lu"};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {{}, "ce n'est pas un fichier ordinaire"};
+    }
+    // One byte more than the most taken, to see that there is more.
+    std::string contenu(tailleMaxReglage + 1, '\0');
+    std::size_t lu = 0;
+    bool erreur = false;
+    while (lu < contenu.size()) {
+        const ssize_t k = ::read(fd, contenu.data() + lu, contenu.size() - lu);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k < 0)
+            erreur = true;
+        if (k <= 0)
+            break;
+        lu += static_cast<std::size_t>(k);
+    }
+    ::close(fd);
+    if (erreur)
+        return {{}, "il ne peut pas être lu"};
+    if (lu > tailleMaxReglage)
+        return {{}, "il a plus de " + std::to_string(tailleMaxReglage) + " octets"};
+    contenu.resize(lu);
+    std::string ligne = contenu.substr(0, contenu.find('\n'));
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
+        ligne.pop_back();
+    if (std::string refus = refusHache(ligne); !refus.empty())
+        return {{}, refus};
+    return {ligne, {}};
+}
+
 MotDePasse::MotDePasse(std::string fichierReglage) : fichier_(std::move(fichierReglage)) {}
 
 bool MotDePasse::verifie(std::string& saisie) const
 {
     bool juste = false;
-    const std::string hache = litHache(fichier_);
-    if (sodiumPret() && !hache.empty() && hache.size() < crypto_pwhash_STRBYTES)
-        juste = crypto_pwhash_str_verify(hache.c_str(), saisie.data(), saisie.size()) == 0;
+    const Reglage r = litReglage(fichier_);
+    if (!r.refus.empty())
+        std::cerr << "plivarel : réglage du mot de passe " << fichier_ << " refusé, " << r.refus
+                  << " : aucun mot de passe n'est accepté.\n";
+    std::optional<std::string> nfc = enNFC(saisie);
+    if (sodiumPret() && r.refus.empty() && nfc)
+        juste = crypto_pwhash_str_verify(r.hache.c_str(), nfc->data(), nfc->size()) == 0;
+    if (nfc)
+        efface(*nfc);
     efface(saisie);
     return juste;
 }
@@ -52,13 +190,16 @@ bool MotDePasse::enregistre(const std::string& fichier, std::string_view nouveau
 {
     if (!sodiumPret())
         return false;
-    char hache[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hache, nouveau.data(), nouveau.size(),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+    std::optional<std::string> nfc = enNFC(nouveau);
+    if (!nfc)
         return false;
-
+    char hache[crypto_pwhash_STRBYTES];
+    const bool fait = crypto_pwhash_str_alg(hache, nfc->data(), nfc->size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+                      == 0;
+    efface(*nfc);
+    if (!fait)
+        return false;
     return remplaceFichier(fichier, std::string(hache) + '\n', 0644);
 }
 

@@ -3,6 +3,8 @@
 // setting: a reader, or a power cut, sees the old file or the new one,
 // never a part of either.
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,10 +12,93 @@
 
 namespace plivarel {
 
-// Writes contenu to a temporary file beside chemin (chemin + ".XXXXXX") with
-// the given mode, flushes it to storage, renames it over chemin and flushes
-// the folder so that the rename lasts. Returns false when any step up to the
-// rename fails; chemin is then untouched and the temporary file removed.
-bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode);
+// The system calls whose order makes a replace last through a power cut:
+// the new content is written, flushed to storage, given the file's name,
+// and then the folder is flushed so that the new name lasts too. A test
+// swaps in its own functions to watch the order or to make one of them
+// fail; the program never changes them.
+struct AppelsRemplacement {
+    int (*ouvre)(int dossier, const char* nom, int drapeaux, mode_t mode);               // openat
+    ssize_t (*ecrit)(int fd, const void* octets, std::size_t n);                         // write
+    int (*synchronise)(int fd);                                                          // fsync
+    int (*lie)(int dossierDe, const char* de, int dossierVers, const char* vers, int drapeaux); // linkat
+    int (*renomme)(int dossierDe, const char* de, int dossierVers, const char* vers);    // renameat
+};
+
+// The calls in use: the system's own unless a test changed them.
+AppelsRemplacement& appelsRemplacement();
+// The system's own calls, for a test to forward to.
+const AppelsRemplacement& appelsSysteme();
+
+// How a replace treats the file that it replaces.
+enum class ModeRemplacement {
+    // The new file takes the old one's mode, and its owner and group where
+    // this user may give them; a new file gets the given mode. Used for the
+    // model file, which a class may share between accounts.
+    gardeModeEtProprietaire,
+    // The new file always gets the given mode and this user as owner. Used
+    // for the password setting, which every account must be able to read.
+    modeDonne,
+};
+
+// The file that a path names once symbolic links are followed, and the
+// folder that holds it, kept open for as long as this object lives.
+//
+// A link is written through: the file that it names is replaced, with the
+// temporary file in that file's folder, and the link stays. A dangling link
+// names the file that it would name, which a replace then creates when its
+// folder exists.
+class CibleFichier {
+public:
+    explicit CibleFichier(const std::string& chemin);
+    ~CibleFichier();
+    CibleFichier(const CibleFichier&) = delete;
+    CibleFichier& operator=(const CibleFichier&) = delete;
+
+    // The folder was found and opened: a replace may be tried.
+    bool ouverte() const { return dossier_ >= 0; }
+
+    // Takes the exclusive lock on the target's folder that every save and
+    // deletion of this program takes, trying again until delai has passed.
+    // Returns false when it could not be had in time (a hung writer, a file
+    // system without locks); the caller then goes on without it, so that a
+    // window never freezes. Released with this object. Readers take no lock.
+    bool verrouille(std::chrono::milliseconds delai);
+
+    // Opens the target for reading without blocking (a FIFO in its place
+    // cannot hang the caller). Returns -1 with errno set when it cannot;
+    // ENOENT when there is no such file (or no such folder).
+    int ouvreEnLecture() const;
+
+    // Writes contenu to a new file in the target's folder, flushes it to
+    // storage, renames it over the target and flushes the folder. The new
+    // file is made with O_TMPFILE and given a name only once complete, where
+    // the file system allows it; otherwise it is a hidden temporary named
+    // after the target, and this program's temporaries that a killed run
+    // left there over a minute ago are removed first.
+    //
+    // Refused, with the target untouched, when the target exists but is not
+    // a regular file, or when this user could not write it in place (a
+    // read-only file in a writable folder is not replaced). Returns false
+    // when any step up to the rename fails; the target is then untouched
+    // and no temporary file is left.
+    bool remplace(std::string_view contenu, mode_t mode, ModeRemplacement comment) const;
+
+    // The temporaries of this target start with this prefix, followed by
+    // six letters or digits.
+    std::string prefixeTemporaire() const { return "." + nom_ + ".plivarel-"; }
+
+private:
+    void retireTemporairesPerimes() const;
+
+    int dossier_ = -1;
+    int erreurDossier_ = 0; // errno of the folder's open, when it failed
+    std::string nom_;       // the target's name in its folder
+};
+
+// Replaces the file that chemin names (links followed) as
+// CibleFichier::remplace does, without a lock.
+bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode,
+                     ModeRemplacement comment = ModeRemplacement::modeDonne);
 
 } // namespace plivarel

@@ -1,6 +1,10 @@
 #include "app/qt/bouton.h"
 
+#include "app/qt/libelle.h"
+
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,30 +20,36 @@ void BoutonLibelle::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    p.setFont(font());
+    peintBouton(p, opt, face_, hasFocus(), this);
+}
+
+void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool focus, const QWidget* widget)
+{
     const QString libelle = opt.text;
     opt.text.clear();
-    if (face_.isValid())
-        opt.palette.setColor(QPalette::Button, face_);
-    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const QPalette palette = opt.palette;
+    if (face.isValid())
+        opt.palette.setColor(QPalette::Button, face);
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, widget);
 
-    if (face_.isValid()) {
+    const QRect rect = opt.rect;
+    if (face.isValid()) {
         // The style shades its bevel; the face itself is the plain colour.
-        p.fillRect(rect().adjusted(2, 2, -2, -2), face_);
-        if (hasFocus()) {
-            QPen pointille(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        p.fillRect(rect.adjusted(2, 2, -2, -2), face);
+        if (focus) {
+            QPen pointille(palette.color(QPalette::ButtonText), 1, Qt::DotLine);
             p.setPen(pointille);
-            p.drawRect(rect().adjusted(3, 3, -4, -4));
+            p.drawRect(rect.adjusted(3, 3, -4, -4));
         }
     }
 
-    // The style's content margins are wider than the smallest buttons, so
-    // the caption takes the whole face less a thin edge.
-    QRect zone = rect().adjusted(2, 1, -2, -1);
-    if (isDown())
+    QRect zone = BoutonLibelle::zoneLibelle(rect);
+    if (opt.state & QStyle::State_Sunken)
         zone.translate(1, 1);
-    p.setPen(palette().color(QPalette::ButtonText));
-    p.setFont(font());
-    p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, libelle);
+    p.setPen(palette.color(QPalette::ButtonText));
+    dessineLibelle(p, zone, Qt::AlignCenter, libelle);
 }
 
 } // namespace plivarel

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace plivarel {
 
@@ -16,6 +17,11 @@ public:
     // An invalid colour gives the standard look.
     void setFace(const QColor& face) { face_ = face; update(); }
     QColor face() const { return face_; }
+    // Where the caption is laid out in a button of rectangle r: the whole
+    // face less a thin edge, since the style's content margins are wider
+    // than the smallest buttons.
+    static QRect zoneLibelle(const QRect& r) { return r.adjusted(2, 1, -2, -1); }
+    QRect zoneLibelle() const { return zoneLibelle(rect()); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -23,5 +29,12 @@ protected:
 private:
     QColor face_;
 };
+
+// Paints a button as BoutonLibelle does, in the painter's font: opt as the
+// button's initStyleOption gives it (its rectangle, state, palette and
+// caption), face its colour (invalid for the standard look), focus whether
+// it has the keyboard focus; widget the button, or none.
+void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool focus,
+                 const QWidget* widget);
 
 } // namespace plivarel

@@ -1,6 +1,7 @@
 #include "app/qt/demarrage.h"
 
 #include "app/qt/accessibilite.h"
+#include "app/qt/cadre_x11.h"
 #include "app/qt/pixels.h"
 
 #include <QApplication>
@@ -8,12 +9,17 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace plivarel {
 
@@ -109,6 +115,21 @@ public:
 
 } // namespace
 
+void traduitQt()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString nom = QStringLiteral("plivarel-qtbase-fr");
+    if (!app || app->findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly))
+        return;
+    auto* traduction = new QTranslator(app);
+    traduction->setObjectName(nom);
+    // By name, not by the session's locale: the pupils read French.
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
+}
+
 void prepareApplication()
 {
     // "Comic Sans MS" is seldom installed on Debian; Comic Neue is its
@@ -121,7 +142,7 @@ void prepareApplication()
 
 QIcon iconeFenetre() { return QIcon(QPixmap(plivarel)); }
 
-QFont policePixels(const Police& police)
+QFont policeQt(const Police& police)
 {
     QFont f;
     if (police.points <= 0.0) {
@@ -131,7 +152,7 @@ QFont policePixels(const Police& police)
         f.setPixelSize(11);
     } else {
         f.setFamily(familleInstallee(texteQt(police.famille)));
-        f.setPixelSize(qRound(police.points * 96.0 / 72.0));
+        f.setPointSizeF(police.points);
         // Only fixed captions use these fonts, and the font covers them:
         // no list of fallback fonts, which costs fontconfig a sort of every
         // installed font. The interface font keeps its fallbacks for what is
@@ -146,15 +167,43 @@ QFont policePixels(const Police& police)
 
 void centreSurEcran(QWidget& fenetre)
 {
-    // Creating the native window first lets the frame be measured where the
-    // platform knows it before the window is mapped.
+    // The native window first, so that the window manager can tell its
+    // frame before the window is mapped.
     fenetre.winId();
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran)
         return;
-    QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());
-    cadre.moveCenter(ecran->availableGeometry().center());
-    fenetre.move(cadre.topLeft());
+    const std::optional<QMargins> marges = margesCadreX11(fenetre);
+    if (!marges || marges->isNull()) {
+        // No window manager, no frame: the window itself is centred.
+        QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());
+        cadre.moveCenter(ecran->availableGeometry().center());
+        fenetre.move(cadre.topLeft());
+        return;
+    }
+    // The window manager counts the frame in the screen's own pixels, the
+    // window its geometry in Qt's scaled ones.
+    const QMarginsF bord = QMarginsF(*marges) / fenetre.devicePixelRatioF();
+    QRectF cadre(QPointF(0, 0), QSizeF(fenetre.size()).grownBy(bord));
+    cadre.moveCenter(QRectF(ecran->availableGeometry()).center());
+    // The client area's place: the same meaning on every platform, frame
+    // known to Qt or not.
+    const QPointF client = cadre.topLeft() + QPointF(bord.left(), bord.top());
+    fenetre.setGeometry(QRect(client.toPoint(), fenetre.size()));
+}
+
+void placeTableau(QWidget& fenetre, const EcranTableau& ecran)
+{
+    fenetre.winId();
+    const double facteur = fenetre.devicePixelRatioF();
+    auto coin = coinTableau({fenetre.width(), fenetre.height()}, facteur, ecran);
+    if (!coin)
+        coin = coinTableau({fenetre.width(), std::min(fenetre.height(), tailleFenetrePrevue().hauteur)},
+                           facteur, ecran);
+    if (coin)
+        fenetre.move(coin->x, coin->y);
+    else
+        centreSurEcran(fenetre);
 }
 
 } // namespace plivarel

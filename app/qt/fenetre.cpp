@@ -32,7 +32,7 @@ FenetreForm1::FenetreForm1(Bureau& bureau, MotDePasse motDePasse, QWidget* paren
     setWindowIcon(iconeFenetre());
 
     surface_ = new Surface(form_.plateau, this);
-    surface_->setFont(policePixels(policeDefaut));
+    surface_->setFont(policeQt(policeDefaut));
     setCentralWidget(surface_);
     creeMenus();
     creeControles();
@@ -77,7 +77,7 @@ void FenetreForm1::creeControles()
         b->setObjectName(QString::fromLatin1(r.nom));
         b->setGeometry(rectQt(pl.rect));
         if (pl.police.points > 0.0)
-            b->setFont(policePixels(pl.police));
+            b->setFont(policeQt(pl.police));
         if (pl.genre == Genre::BoutonGraphique)
             b->setFace(couleurQt(rouge));
         connect(b, &QPushButton::clicked, this,
@@ -202,11 +202,14 @@ void FenetreForm1::clicCellule(NumGrille g, int i)
     lance([this, g, i] { form_.clicCellule(g, i); });
 }
 
-void FenetreForm1::demarre()
+void FenetreForm1::demarre(const EcranTableau* tableau)
 {
     form_.Form_Load();
     synchronise();
-    centreSurEcran(*this);
+    if (tableau)
+        placeTableau(*this, *tableau);
+    else
+        centreSurEcran(*this);
     show();
 }
 

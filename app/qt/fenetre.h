@@ -6,6 +6,7 @@
 
 #include "app/commandes.h"
 #include "app/form1.h"
+#include "app/tableau.h"
 
 #include <QMainWindow>
 
@@ -29,8 +30,9 @@ public:
     ~FenetreForm1() override;
 
     // Runs Form_Load, draws its result, centres the window on its screen and
-    // shows it.
-    void demarre();
+    // shows it. tableau: the screen that --tableau measured, where the
+    // scaled window is placed instead (placeTableau).
+    void demarre(const EcranTableau* tableau = nullptr);
 
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }

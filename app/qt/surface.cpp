@@ -1,6 +1,7 @@
 #include "app/qt/surface.h"
 
 #include "app/qt/demarrage.h"
+#include "app/qt/libelle.h"
 #include "app/qt/pixels.h"
 
 #include <QPaintEvent>
@@ -19,19 +20,21 @@ Surface::Surface(const Plateau& plateau, QWidget* parent) : QWidget(parent), pla
     setAutoFillBackground(false);
 }
 
-void Surface::peintForme(QPainter& p, const Dessin& d)
+namespace {
+
+void peintForme(QPainter& p, const Plateau& plateau, const QPalette& couleurs, const Dessin& d)
 {
     QColor fond = couleurQt(d.remplissage);
     if (d.forme == Forme::Shape4)
-        fond = couleurQt(rgb(plateau_.Shape4));
+        fond = couleurQt(rgb(plateau.Shape4));
     else if (d.forme == Forme::Shape6)
-        fond = couleurQt(rgb(plateau_.Shape6));
+        fond = couleurQt(rgb(plateau.Shape6));
 
     const QRectF r = rectQt(d.rect);
     // The outline lies inside the shape's rectangle.
     const double trait = d.bordureRouge ? largeurBordure : 1.0;
     const QRectF dedans = r.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2);
-    QPen pen(d.bordureRouge ? couleurQt(rouge) : palette().color(QPalette::WindowText), trait);
+    QPen pen(d.bordureRouge ? couleurQt(rouge) : couleurs.color(QPalette::WindowText), trait);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(fond);
@@ -45,7 +48,7 @@ void Surface::peintForme(QPainter& p, const Dessin& d)
     }
 }
 
-void Surface::peintEtiquette(QPainter& p, const Placement& c)
+void peintEtiquette(QPainter& p, const QPalette& couleurs, const Placement& c)
 {
     const QRect r = rectQt(c.rect);
     QColor fond, encre;
@@ -56,30 +59,37 @@ void Surface::peintEtiquette(QPainter& p, const Placement& c)
         break;
     case Controle::Label2:
         // The button panel: an empty box with a thin sunken border.
-        qDrawShadePanel(&p, r, palette(), true, 1, nullptr);
-        p.fillRect(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Button));
+        qDrawShadePanel(&p, r, couleurs, true, 1, nullptr);
+        p.fillRect(r.adjusted(1, 1, -1, -1), couleurs.color(QPalette::Button));
         return;
     default:
         fond = couleurQt(orange);
-        encre = palette().color(QPalette::ButtonText);
+        encre = couleurs.color(QPalette::ButtonText);
         break;
     }
     p.fillRect(r, fond);
     p.setPen(encre);
-    p.setFont(policePixels(c.police));
-    p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texteQt(c.libelle));
+    p.setFont(policeQt(c.police));
+    dessineLibelle(p, r, Qt::AlignHCenter | Qt::AlignTop, texteQt(c.libelle));
+}
+
+} // namespace
+
+void peintSurface(QPainter& p, const Plateau& plateau, const QPalette& couleurs, const QRect& zone)
+{
+    p.fillRect(zone, Qt::black);
+    for (const Dessin& d : formes)
+        if (rectQt(d.rect).intersects(zone))
+            peintForme(p, plateau, couleurs, d);
+    for (const Placement& c : controles)
+        if (c.genre == Genre::Etiquette && rectQt(c.rect).intersects(zone))
+            peintEtiquette(p, couleurs, c);
 }
 
 void Surface::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(e->rect(), Qt::black);
-    for (const Dessin& d : formes)
-        if (rectQt(d.rect).intersects(e->rect()))
-            peintForme(p, d);
-    for (const Placement& c : controles)
-        if (c.genre == Genre::Etiquette && rectQt(c.rect).intersects(e->rect()))
-            peintEtiquette(p, c);
+    peintSurface(p, plateau_, palette(), e->rect());
 }
 
 } // namespace plivarel

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace plivarel {
 
 class Surface : public QWidget {
@@ -20,10 +22,12 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void peintForme(QPainter& p, const Dessin& d);
-    void peintEtiquette(QPainter& p, const Placement& c);
-
     const Plateau& plateau_;
 };
+
+// What the surface paints within zone, in its own coordinates: the
+// background, the shapes with plateau's frame fills, the labels in the
+// colours of couleurs.
+void peintSurface(QPainter& p, const Plateau& plateau, const QPalette& couleurs, const QRect& zone);
 
 } // namespace plivarel

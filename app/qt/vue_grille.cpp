@@ -92,37 +92,51 @@ void VueGrille::suitOuverture()
     }
 }
 
-void VueGrille::paintEvent(QPaintEvent* e)
+void peintCellules(QPainter& p, NumGrille g, const Grille& grille, QSize taille, const QRect& zone)
 {
-    QPainter p(this);
     // The cells are drawn in device pixels (pixels.h): world coordinates
-    // become whole device pixels from the widget's corner, itself rounded to
+    // become whole device pixels from the grid's corner, itself rounded to
     // a pixel.
-    const double echelle = devicePixelRatioF();
     const QTransform logique = p.deviceTransform();
+    const double echelle = p.device()->devicePixelRatioF();
     const long gauche = std::lround(logique.dx());
     const long haut = std::lround(logique.dy());
+    p.save();
     p.setWorldTransform(
         QTransform::fromTranslate(static_cast<double>(gauche), static_cast<double>(haut)) *
-        logique.inverted());
-    const QSize taille(static_cast<int>(std::lround(logique.dx() + width() * echelle) - gauche),
-                       static_cast<int>(std::lround(logique.dy() + height() * echelle) - haut));
+        logique.inverted(), true);
+    const QSize appareil(static_cast<int>(std::lround(logique.dx() + taille.width() * echelle) - gauche),
+                         static_cast<int>(std::lround(logique.dy() + taille.height() * echelle) - haut));
     const int trait = traitCellule(echelle);
+    const QPoint coin = rectQt(rectGrille(g)).topLeft();
 
     // Increasing index order: along the overlap of two neighbours the higher
     // index lies on top, as celluleSousPixel expects.
     for (int i = 0; i < nbCellules; ++i) {
-        if (!rectLocal(i).intersects(e->rect()))
+        if (!rectQt(rectCellule(g, i)).translated(-coin).intersects(zone))
             continue;
-        const QRect r = rectCelluleAppareil(numero_, i, echelle, taille);
-        p.fillRect(r, couleurQt(rgb(grille_[i].couleur)));
+        const QRect r = rectCelluleAppareil(g, i, echelle, appareil);
+        p.fillRect(r, couleurQt(rgb(grille[i].couleur)));
         // A thin sunken edge.
         p.fillRect(r.x(), r.y(), r.width(), trait, bordSombre);
         p.fillRect(r.x(), r.y(), trait, r.height(), bordSombre);
         p.fillRect(r.x() + trait, r.y() + r.height() - trait, r.width() - trait, trait, bordClair);
         p.fillRect(r.x() + r.width() - trait, r.y() + trait, trait, r.height() - trait, bordClair);
     }
+    p.restore();
+}
+
+void VueGrille::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    peintCellules(p, numero_, grille_, size(), e->rect());
     if (hasFocus()) {
+        // In device pixels, as the cells.
+        const QTransform logique = p.deviceTransform();
+        const double echelle = devicePixelRatioF();
+        p.setWorldTransform(QTransform::fromTranslate(static_cast<double>(std::lround(logique.dx())),
+                                                      static_cast<double>(std::lround(logique.dy()))) *
+                            logique.inverted());
         // A black and white dashed frame shows on any cell colour and leaves
         // most of the face uncovered.
         const int epaisseur = static_cast<int>(std::lround(2 * echelle));

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace plivarel {
 
 class VueGrille : public QWidget {
@@ -62,5 +64,11 @@ private:
     QRect rect_; // the grid in client pixels
     int focus_;
 };
+
+// Paints the cells of grid g that meet zone, as its widget shows them, with
+// a painter whose world origin is the grid's top-left corner; taille is the
+// grid's size in logical pixels. Each cell lands on whole device pixels
+// whatever the painter's translation and the device's scale.
+void peintCellules(QPainter& p, NumGrille g, const Grille& grille, QSize taille, const QRect& zone);
 
 } // namespace plivarel

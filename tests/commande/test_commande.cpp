@@ -85,6 +85,18 @@ TEST_F(Commande, AMismatchOrAnEmptyAnswerChangesNothing)
     EXPECT_TRUE(accepte("Grûnel"));
 }
 
+// Qt takes its own options out of the command line, wherever they stand,
+// and leaves ours to the program: the password command still runs (Qt
+// starts offscreen, no display needed).
+TEST_F(Commande, QtsOwnOptionsLeaveThePasswordCommandToTheProgram)
+{
+    std::string sortie;
+    ASSERT_EQ(lance("-platform offscreen -style Fusion --mot-de-passe", "Craie 3\nCraie 3\n", sortie), 0) << sortie;
+    EXPECT_TRUE(accepte("Craie 3"));
+    ASSERT_EQ(lance("--mot-de-passe -platform offscreen", "Craie 4\nCraie 4\n", sortie), 0) << sortie;
+    EXPECT_TRUE(accepte("Craie 4"));
+}
+
 // What a run printed on one of its streams.
 enum class Texte {
     rien,         // nothing at all
@@ -167,7 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasOption{"MotDePasseAvecUnArgument", {"--mot-de-passe", "en-trop"}, 2, Texte::rien, Texte::erreurUsage,
                   "--mot-de-passe ne prend pas d'argument : en-trop"},
         CasOption{"ArgumentSansOption", {"modeles.txt"}, 2, Texte::rien, Texte::erreurUsage,
-                  "argument inattendu : modeles.txt"}),
+                  "argument inattendu : modeles.txt"},
+        // Qt's own options are Qt's: QApplication takes them, the window
+        // opens; only what they leave is the program's to refuse.
+        CasOption{"OptionsDeQtLaFenetre", {"-style", "Fusion", "-reverse"}, enCours, Texte::rien, Texte::rien},
+        CasOption{"PlateformeDeQtLaFenetre", {"-platform", "offscreen"}, enCours, Texte::rien, Texte::rien},
+        CasOption{"VersionApresUneOptionDeQt", {"-reverse", "--version"}, 0, Texte::version, Texte::rien},
+        CasOption{"CeQueQtLaisseEstRefuse", {"-platform", "offscreen", "-inconnue"}, 2, Texte::rien,
+                  Texte::erreurUsage, "option inconnue : -inconnue"},
+        CasOption{"ArgumentApresLesOptionsDeQt", {"-style", "Fusion", "-platform", "offscreen", "modeles.txt"}, 2,
+                  Texte::rien, Texte::erreurUsage, "argument inattendu : modeles.txt"}),
     [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
 
 // Whether a man page's source names the option nom, written with the

@@ -1,14 +1,13 @@
 // The help and about boxes: their exact bodies and titles, and that showing
 // either one leaves the window as it was.
 
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/textes_attendus.h"
 
 #include "plivarel_config.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace plivarel;
 using namespace plivarel::test;
@@ -57,16 +56,7 @@ TEST_P(Corps, IsItsLinesJoinedByLoneCarriageReturns)
 INSTANTIATE_TEST_SUITE_P(
     Boites, Corps,
     ::testing::Values(
-        CasCorps{"aide",
-                 corpsAide(),
-                 {"Plivarel:   CP CE1", // three blanks after the colon
-                  "",
-                  // ends with a blank
-                  "Il faut créer ou choisir un modèle et construire son symétrique en cliquant sur les autres "
-                  "quadrillages. ",
-                  "Version pour Windows 98",
-                  "",
-                  "Pour plus de détails, consulter le fichier Manuel.txt ."}}, // blank before the full stop
+        CasCorps{"aide", corpsAide(), lignesAide},
         CasCorps{"aPropos",
                  corpsAPropos(),
                  {"Plivarel",
@@ -100,7 +90,8 @@ TEST(APropos, CreditIsTheCaptionsAndBuildTextsAreSingleLines)
 
 struct CasEtat {
     const char* nom;
-    std::function<void(Form1&)> prepare;
+    const char* pas;
+    bool gestion = false; // the management buttons shown
 };
 
 struct CasBoite {
@@ -118,12 +109,14 @@ class BoiteSansEffet : public ::testing::TestWithParam<std::tuple<CasEtat, CasBo
 TEST_P(BoiteSansEffet, ShowsItsTextAndLeavesTheWindowAsItWas)
 {
     const auto& [etat, boite] = GetParam();
-    DossierTemporaire dossier;
-    ecritFichier("modeles.txt", fichierDe({modeleAvec({4}), modeleAvec({0, 9}), modeleAvec({44})}));
-    BureauTest bureau;
-    Form1 f(bureau, MotDePasse(reglageDistribue()));
-    f.Form_Load();
-    etat.prepare(f);
+    Banc b({modeleAvec({4}), modeleAvec({0, 9}), modeleAvec({44})});
+    Form1& f = b.f;
+    const BureauTest& bureau = b.bureau;
+    b.joue(etat.pas);
+    if (etat.gestion) {
+        f.visibles[static_cast<std::size_t>(Bouton::sauve)] = true;
+        f.visibles[static_cast<std::size_t>(Bouton::supprime)] = true;
+    }
     const std::string fichier = litFichier("modeles.txt");
     const EtatForm1 avant = f;
 
@@ -142,26 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
     EtatsEtBoites, BoiteSansEffet,
     ::testing::Combine(
         ::testing::Values(
-            CasEtat{"demarrage", [](Form1&) {}},
-            CasEtat{"dessinLibre",
-                    [](Form1& f) {
-                        f.libre_Click();
-                        f.clicCellule(NumGrille::Text1, 7);
-                        f.clicCellule(NumGrille::Text2, 30);
-                    }},
-            CasEtat{"exercice", [](Form1& f) { f.suivant_Click(); }},
+            CasEtat{"demarrage", ""},
+            CasEtat{"dessinLibre", "Libre 1:7 2:30"},
+            CasEtat{"exercice", ">"},
             // After a wrong check: marks in light red, only "Corriger" shown.
-            CasEtat{"corrigerAffiche",
-                    [](Form1& f) {
-                        f.suivant_Click();
-                        f.clicCellule(NumGrille::Text2, 3);
-                        f.Corrige_Click();
-                    }},
-            CasEtat{"gestionAffichee",
-                    [](Form1& f) {
-                        f.visibles[static_cast<std::size_t>(Bouton::sauve)] = true;
-                        f.visibles[static_cast<std::size_t>(Bouton::supprime)] = true;
-                    }}),
+            CasEtat{"corrigerAffiche", "> 2:3 Vérifie"},
+            CasEtat{"gestionAffichee", "", true}),
         ::testing::Values(CasBoite{"aide", &Form1::aide_Click, corpsAide(), "Aide:"},
                           CasBoite{"aPropos", &Form1::about_Click, corpsAPropos(),
                                    "A propos de ce logiciel:      Freeware"})),

@@ -33,30 +33,11 @@ void attendToutFerme(const Form1& f)
             EXPECT_FALSE(f.plateau.grille(g)[i].ouverte) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
 }
 
-TEST(Controle, CheckRightAfterStartUpFindsNoErrorBeepsOnceAndClosesEverything)
-{
-    Banc b({modeleAvec({3})});
-    b.f.Corrige_Click();
-    EXPECT_EQ(b.f.plateau.erreurs, 0);
-    EXPECT_EQ(b.bureau.bips, 1);
-    EXPECT_EQ(b.f.plateau.Shape4, Couleur::VertClair);
-    EXPECT_EQ(b.f.plateau.Shape6, Couleur::VertClair);
-    EXPECT_EQ(b.f.Commente, "Erreurs:  0");
-    EXPECT_EQ(visibles(b.f), "111110");
-    attendToutFerme(b.f);
-    for (NumGrille g : toutesLesGrilles)
-        EXPECT_EQ(motif(b.f.plateau.grille(g)), toutBlanc);
-
-    // Checking the unchanged cells again gives the same result and another beep.
-    const EtatForm1 apres = b.etat();
-    b.f.Corrige_Click();
-    EXPECT_EQ(b.bureau.bips, 2);
-    EXPECT_TRUE(b.etat() == apres);
-}
-
 struct CasControle {
     const char* nom;
-    std::string modele;            // empty: free mode, the model is drawn
+    std::string fichier;            // the one model of the file
+    const char* avant;              // the steps that set the boards up
+    std::string modele;             // model grid 1 then, and so model grid 2
     std::string reponse1, reponse2; // cells clicked black in each answer grid
     int erreurs;
     std::string marques1, marques2; // answer grids after the check, "R" light red
@@ -70,19 +51,12 @@ class Verifie : public ::testing::TestWithParam<CasControle> {};
 TEST_P(Verifie, CheckMarksEachWrongAnswerCellAndCountsThemOnBothBoards)
 {
     const CasControle& c = GetParam();
-    const std::string dessin = modeleAvec({0, 8, 20, 44});
-    Banc b({c.modele.empty() ? modeleAvec({1}) : c.modele});
-    if (c.modele.empty()) {
-        b.f.libre_Click();
-        b.clique(NumGrille::Text1, dessin);
-    } else {
-        b.f.modele_Click();
-        ASSERT_EQ(motif(b.f.plateau.Text1), c.modele);
-    }
+    Banc b({c.fichier});
+    b.joue(c.avant);
+    ASSERT_EQ(motif(b.f.plateau.Text1), c.modele);
+    ASSERT_EQ(motif(b.f.plateau.Text3), c.modele);
     b.clique(NumGrille::Text2, c.reponse1);
     b.clique(NumGrille::Text4, c.reponse2);
-    const std::string modele1 = motif(b.f.plateau.Text1);
-    const std::string modele3 = motif(b.f.plateau.Text3);
 
     b.f.Corrige_Click();
     EXPECT_EQ(b.f.plateau.erreurs, c.erreurs);
@@ -95,16 +69,22 @@ TEST_P(Verifie, CheckMarksEachWrongAnswerCellAndCountsThemOnBothBoards)
     EXPECT_EQ(b.f.plateau.reponse1, couleurs(c.reponse1));
     EXPECT_EQ(b.f.plateau.reponse2, couleurs(c.reponse2));
     // Model grids keep their colours; every grid is closed.
-    EXPECT_EQ(motif(b.f.plateau.Text1), modele1);
-    EXPECT_EQ(motif(b.f.plateau.Text3), modele3);
+    EXPECT_EQ(motif(b.f.plateau.Text1), c.modele);
+    EXPECT_EQ(motif(b.f.plateau.Text3), c.modele);
     attendToutFerme(b.f);
-    if (c.erreurs == 0) {
-        EXPECT_EQ(b.bureau.bips, 1);
-        EXPECT_EQ(visibles(b.f), "111110");
-    } else {
+    if (c.erreurs != 0) {
         EXPECT_EQ(b.bureau.bips, 0);
         EXPECT_EQ(visibles(b.f), "000001");
+        return;
     }
+    EXPECT_EQ(b.bureau.bips, 1);
+    EXPECT_EQ(visibles(b.f), "111110");
+    // "Vérifie" is still there: checking the unchanged cells again gives the
+    // same result and another beep.
+    const EtatForm1 apres = b.etat();
+    b.joue("Vérifie");
+    EXPECT_EQ(b.bureau.bips, 2);
+    EXPECT_TRUE(b.etat() == apres);
 }
 
 // With several marks: a white model cell answered black and a black one
@@ -118,23 +98,29 @@ std::string marque(const std::string& reponse, std::initializer_list<int> fausse
 }
 
 const std::string m = modeleAvec({0, 8, 20, 44});
+const std::string autre = modeleAvec({1});
+const char* const hasard = "Hasard";
+const char* const libre = "Libre 1:0,8,20,44"; // draws m
 
 INSTANTIATE_TEST_SUITE_P(
     Reponses, Verifie,
     ::testing::Values(
-        CasControle{"justes", m, m, m, 0, m, m, Couleur::VertClair, Couleur::VertClair},
-        CasControle{"fautesSurLePlateau2Seul", m, m, modeleAvec({0, 8, 21}), 3, m,
+        // Right after start-up every grid is white: nothing to find.
+        CasControle{"auDemarrage", autre, "", toutBlanc, "", "", 0, toutBlanc, toutBlanc, Couleur::VertClair,
+                    Couleur::VertClair},
+        CasControle{"justes", m, hasard, m, m, m, 0, m, m, Couleur::VertClair, Couleur::VertClair},
+        CasControle{"fautesSurLePlateau2Seul", m, hasard, m, m, modeleAvec({0, 8, 21}), 3, m,
                     marque(modeleAvec({0, 8, 21}), {20, 21, 44}), Couleur::VertClair, Couleur::RougeClair},
-        CasControle{"fautesSurLePlateau1Seul", m, modeleAvec({0, 8, 20, 43, 44}), m, 1,
+        CasControle{"fautesSurLePlateau1Seul", m, hasard, m, modeleAvec({0, 8, 20, 43, 44}), m, 1,
                     marque(modeleAvec({0, 8, 20, 43, 44}), {43}), m, Couleur::RougeClair, Couleur::VertClair},
-        CasControle{"reponsesBlanches", m, "", "", 8, marque(toutBlanc, {0, 8, 20, 44}),
+        CasControle{"reponsesBlanches", m, hasard, m, "", "", 8, marque(toutBlanc, {0, 8, 20, 44}),
                     marque(toutBlanc, {0, 8, 20, 44}), Couleur::RougeClair, Couleur::RougeClair},
-        CasControle{"toutFaux", toutNoir, "", "", 90, std::string(45, 'R'), std::string(45, 'R'),
+        CasControle{"toutFaux", toutNoir, hasard, toutNoir, "", "", 90, std::string(45, 'R'), std::string(45, 'R'),
                     Couleur::RougeClair, Couleur::RougeClair},
-        CasControle{"toutFauxInverse", toutBlanc, toutNoir, toutNoir, 90, std::string(45, 'R'),
+        CasControle{"toutFauxInverse", toutBlanc, hasard, toutBlanc, toutNoir, toutNoir, 90, std::string(45, 'R'),
                     std::string(45, 'R'), Couleur::RougeClair, Couleur::RougeClair},
-        CasControle{"libreJuste", "", m, m, 0, m, m, Couleur::VertClair, Couleur::VertClair},
-        CasControle{"libreFaux", "", modeleAvec({0, 8, 20}), modeleAvec({0, 8, 20, 44, 1}), 2,
+        CasControle{"libreJuste", autre, libre, m, m, m, 0, m, m, Couleur::VertClair, Couleur::VertClair},
+        CasControle{"libreFaux", autre, libre, m, modeleAvec({0, 8, 20}), modeleAvec({0, 8, 20, 44, 1}), 2,
                     marque(modeleAvec({0, 8, 20}), {44}), marque(modeleAvec({0, 8, 20, 44, 1}), {1}),
                     Couleur::RougeClair, Couleur::RougeClair}),
     [](const auto& cas) { return std::string(cas.param.nom); });
@@ -224,7 +210,7 @@ struct Attendu {
     }
 };
 
-TEST(Sequence, EveryEventKeepsTheVisibilityTableAndTheTwoRules)
+TEST(Sequence, EveryEventKeepsTheButtonAndGridTablesAndShowsOneOfVerifieAndCorriger)
 {
     std::vector<std::string> fichier;
     for (int k = 0; k < 7; ++k)

@@ -1,7 +1,6 @@
 // Start-up: the state in which Form_Load leaves the window.
 
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,9 @@ class Demarrage : public ::testing::TestWithParam<CasDemarrage> {};
 
 TEST_P(Demarrage, FormLoadLeavesTheStartUpState)
 {
-    DossierTemporaire dossier;
-    ecritFichier("modeles.txt", fichierDe(GetParam().fichier));
-    BureauTest bureau;
-    Form1 f(bureau, MotDePasse(reglageDistribue()));
-    f.Form_Load();
+    Banc banc(GetParam().fichier);
+    const Form1& f = banc.f;
+    const BureauTest& bureau = banc.bureau;
 
     EXPECT_EQ(f.Commente, GetParam().commente);
     EXPECT_EQ(f.numModele, 1);

@@ -3,11 +3,11 @@
 
 #include "board/geometrie.h"
 #include "tests/support/banc.h"
-#include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 using namespace plivarel;
@@ -17,29 +17,8 @@ namespace {
 
 const std::string toutBlanc(nbCellules, '0');
 const std::string toutNoir(nbCellules, '1');
+// 52 characters as the pupil reads them: 30, then 21 blanks, then "V".
 const std::string texteLibre = std::string("Modèle libre à construire ici:") + std::string(21, ' ') + "V";
-
-// '>' next, '<' previous, 'H' random model, 'L' free mode, 'V' check,
-// 'C' correct, 'a' answer one cell on each board.
-void joue(Banc& b, const std::string& evenements)
-{
-    Form1& f = b.f;
-    for (char e : evenements) {
-        switch (e) {
-        case '>': f.suivant_Click(); break;
-        case '<': f.precedant_Click(); break;
-        case 'H': f.modele_Click(); break;
-        case 'L': f.libre_Click(); break;
-        case 'V': f.Corrige_Click(); break;
-        case 'C': f.corriger_Click(); break;
-        case 'a':
-            f.clicCellule(NumGrille::Text2, 0);
-            f.clicCellule(NumGrille::Text4, 44);
-            break;
-        default: FAIL() << "unknown event " << e;
-        }
-    }
-}
 
 // Model k of a test list: one black cell, at k.
 std::vector<std::string> liste(int n)
@@ -113,24 +92,24 @@ TEST(Peinture, ClickOnAClosedCellOrOutsideTheGridChangesNothing)
 {
     struct Cas {
         const char* quand;
-        std::string evenements;
+        std::string pas; // the steps that close the cell
         NumGrille grille;
         int indice;
     };
     const Cas cas[] = {
         {"model grid 2 after start-up", "", NumGrille::Text3, 0},
-        {"model grid 2 in free mode", "L", NumGrille::Text3, 44},
+        {"model grid 2 in free mode", "Libre", NumGrille::Text3, 44},
         {"model grid 1 while a model is shown", ">", NumGrille::Text1, 8},
-        {"answer grid 1 after a check", ">V", NumGrille::Text2, 0},
-        {"answer grid 2 after a check", "V", NumGrille::Text4, 44},
-        {"model grid 1 after corriger", ">aVC", NumGrille::Text1, 0},
+        {"answer grid 1 after a check", "> Vérifie", NumGrille::Text2, 0},
+        {"answer grid 2 after a check", "Vérifie", NumGrille::Text4, 44},
+        {"model grid 1 after corriger", "> 2:0 4:44 Vérifie Corriger", NumGrille::Text1, 0},
         {"index below the grid", "", NumGrille::Text1, -1},
         {"index past the grid", "", NumGrille::Text2, 45},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quand);
         Banc b(liste(3));
-        joue(b, c.evenements);
+        b.joue(c.pas);
         const EtatForm1 avant = b.etat();
         b.f.clicCellule(c.grille, c.indice);
         EXPECT_TRUE(b.etat() == avant);
@@ -179,56 +158,61 @@ INSTANTIATE_TEST_SUITE_P(
         CasAffiche{"coins", modeleAvec({0, 8, 36, 44}), modeleAvec({0, 8, 36, 44})}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-enum class Coin { hautGauche, hautDroite, basGauche, basDroite };
+// A part of a grid by where it lies on the screen: a corner cell, or a
+// whole edge row or column.
+enum class Zone { hautGauche, hautDroite, basGauche, basDroite, ligneHaut, ligneBas, colonneGauche, colonneDroite };
 
-RectTwips rectCoin(NumGrille g, Coin c)
+bool dansZone(NumGrille g, int i, Zone z)
 {
     const RectTwips r = rectGrille(g);
-    const bool droite = c == Coin::hautDroite || c == Coin::basDroite;
-    const bool bas = c == Coin::basGauche || c == Coin::basDroite;
-    return {droite ? r.right() - coteCellule : r.left, bas ? r.bottom() - coteCellule : r.top,
-            coteCellule, coteCellule};
+    const RectTwips c = rectCellule(g, i);
+    const bool haut = c.top == r.top, bas = c.bottom() == r.bottom();
+    const bool gauche = c.left == r.left, droite = c.right() == r.right();
+    switch (z) {
+    case Zone::hautGauche: return haut && gauche;
+    case Zone::hautDroite: return haut && droite;
+    case Zone::basGauche: return bas && gauche;
+    case Zone::basDroite: return bas && droite;
+    case Zone::ligneHaut: return haut;
+    case Zone::ligneBas: return bas;
+    case Zone::colonneGauche: return gauche;
+    case Zone::colonneDroite: return droite;
+    }
+    return false;
 }
 
-TEST(AfficheModele, SingleBlackCellLandsAtTheTurnedPlaceAndItsAnswersAtTheMirroredPlaces)
+TEST(AfficheModele, BlackCellsLandAtTheTurnedPlaceAndTheirAnswersAtTheMirroredPlaces)
 {
     struct Cas {
-        int noir;
-        Coin text1, text3, text2, text4;
+        const char* nom;
+        std::initializer_list<int> noirs;
+        Zone text1, text3, text2, text4;
     };
     const Cas cas[] = {
-        {0, Coin::hautGauche, Coin::basGauche, Coin::basGauche, Coin::basDroite},
-        {8, Coin::hautDroite, Coin::hautGauche, Coin::basDroite, Coin::hautDroite},
-        {36, Coin::basGauche, Coin::basDroite, Coin::hautGauche, Coin::basGauche},
-        {44, Coin::basDroite, Coin::hautDroite, Coin::hautDroite, Coin::hautGauche},
+        {"cell 0", {0}, Zone::hautGauche, Zone::basGauche, Zone::basGauche, Zone::basDroite},
+        {"cell 8", {8}, Zone::hautDroite, Zone::hautGauche, Zone::basDroite, Zone::hautDroite},
+        {"cell 36", {36}, Zone::basGauche, Zone::basDroite, Zone::hautGauche, Zone::basGauche},
+        {"cell 44", {44}, Zone::basDroite, Zone::hautDroite, Zone::hautDroite, Zone::hautGauche},
+        // Line 4, next to the axis, shows along both axes.
+        {"line 4", {36, 37, 38, 39, 40, 41, 42, 43, 44}, Zone::ligneBas, Zone::colonneDroite, Zone::ligneHaut,
+         Zone::colonneGauche},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.noir);
+        SCOPED_TRACE(c.nom);
         Banc b;
-        b.f.afficheModele(modeleAvec({c.noir}));
-        const std::pair<NumGrille, Coin> attendus[] = {
-            {NumGrille::Text1, c.text1}, {NumGrille::Text3, c.text3}};
-        for (const auto& [g, coin] : attendus) {
-            for (int i = 0; i < nbCellules; ++i) {
-                const bool auCoin = rectCellule(g, i) == rectCoin(g, coin);
-                EXPECT_EQ(b.f.plateau.grille(g)[i].couleur == Couleur::Noir, auCoin) << "grid " << static_cast<int>(g) + 1 << " cell " << i;
-            }
-        }
-        // The right answer on each board is cell noir of the answer grid.
-        EXPECT_EQ(rectCellule(NumGrille::Text2, c.noir), rectCoin(NumGrille::Text2, c.text2));
-        EXPECT_EQ(rectCellule(NumGrille::Text4, c.noir), rectCoin(NumGrille::Text4, c.text4));
-    }
-}
-
-TEST(AfficheModele, LineFourShowsAlongBothAxes)
-{
-    Banc b;
-    b.f.afficheModele(modeleAvec({36, 37, 38, 39, 40, 41, 42, 43, 44}));
-    const int basText1 = rectGrille(NumGrille::Text1).bottom() - coteCellule;
-    const int droiteText3 = rectGrille(NumGrille::Text3).right() - coteCellule;
-    for (int i = 0; i < nbCellules; ++i) {
-        EXPECT_EQ(b.f.plateau.Text1[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text1, i).top == basText1) << i;
-        EXPECT_EQ(b.f.plateau.Text3[i].couleur == Couleur::Noir, rectCellule(NumGrille::Text3, i).left == droiteText3) << i;
+        b.f.afficheModele(modeleAvec(c.noirs));
+        const std::pair<NumGrille, Zone> modeles[] = {{NumGrille::Text1, c.text1}, {NumGrille::Text3, c.text3}};
+        for (const auto& [g, zone] : modeles)
+            for (int i = 0; i < nbCellules; ++i)
+                EXPECT_EQ(b.f.plateau.grille(g)[i].couleur == Couleur::Noir, dansZone(g, i, zone))
+                    << "grid " << static_cast<int>(g) + 1 << " cell " << i;
+        // The right answers on each board are the cells of the same indices
+        // in the answer grids: exactly the mirrored part.
+        const std::pair<NumGrille, Zone> reponses[] = {{NumGrille::Text2, c.text2}, {NumGrille::Text4, c.text4}};
+        for (const auto& [g, zone] : reponses)
+            for (int i = 0; i < nbCellules; ++i)
+                EXPECT_EQ(std::find(c.noirs.begin(), c.noirs.end(), i) != c.noirs.end(), dansZone(g, i, zone))
+                    << "grid " << static_cast<int>(g) + 1 << " cell " << i;
     }
 }
 
@@ -237,8 +221,8 @@ TEST(AfficheModele, LineFourShowsAlongBothAxes)
 struct CasPas {
     const char* nom;
     int nbModeles;
-    int depart; // numModele set before the events; -1 keeps start-up's 1
-    const char* evenements;
+    int depart; // numModele set before the steps; -1 keeps start-up's 1
+    const char* pas;
     int numModele;
     const char* commente; // nullptr: the free-mode text
 };
@@ -253,7 +237,7 @@ TEST_P(Pas, StepsWalkTheLoadedListAndShowTheCurrentModel)
     Banc b(liste(c.nbModeles));
     if (c.depart >= 0)
         b.f.numModele = c.depart;
-    joue(b, c.evenements);
+    b.joue(c.pas);
 
     EXPECT_EQ(b.f.numModele, c.numModele);
     EXPECT_EQ(b.f.liste.nbModeles, c.nbModeles);
@@ -273,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
     Listes, Pas,
     ::testing::Values(
         CasPas{"videSuivant", 0, -1, ">", 0, "Modèle n°  1/ 0"},
-        CasPas{"videHasard", 0, -1, "H", 0, "Modèle n°  1/ 0"},
+        CasPas{"videHasard", 0, -1, "Hasard", 0, "Modèle n°  1/ 0"},
         CasPas{"videPrecedentResteSurLePremier", 0, -1, "<", 0, "Modèle n°  1/ 0"},
-        CasPas{"videMelange", 0, -1, "<<>H<>", 0, "Modèle n°  1/ 0"},
+        CasPas{"videMelange", 0, -1, "<<> Hasard <>", 0, "Modèle n°  1/ 0"},
         CasPas{"unSuivant", 1, -1, ">>>", 0, "Modèle n°  1/ 1"},
         CasPas{"unPrecedent", 1, -1, "<<<", 0, "Modèle n°  1/ 1"},
         CasPas{"deuxPremierSuivant", 2, -1, ">", 0, "Modèle n°  1/ 2"},
@@ -290,11 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasPas{"suivantApresLaFin", 3, 5, ">", 0, "Modèle n°  1/ 3"},
         CasPas{"precedentApresLaFin", 3, 5, "<", 4, "Modèle n°  5/ 3"},
         CasPas{"precedentALaFin", 3, 3, "<", 2, "Modèle n°  3/ 3"},
-        CasPas{"libreGardeLeNumero", 5, -1, ">L", 2, nullptr},
-        CasPas{"suivantApresLibre", 5, -1, ">L>", 3, "Modèle n°  4/ 5"},
-        CasPas{"precedentApresLibre", 5, -1, ">>L<", 2, "Modèle n°  3/ 5"},
-        CasPas{"libreDesLeDemarrage", 5, -1, "L", 1, nullptr},
-        CasPas{"apresUneCorrection", 5, -1, ">aVC>", 3, "Modèle n°  4/ 5"}),
+        CasPas{"libreGardeLeNumero", 5, -1, "> Libre", 2, nullptr},
+        CasPas{"suivantApresLibre", 5, -1, "> Libre >", 3, "Modèle n°  4/ 5"},
+        CasPas{"precedentApresLibre", 5, -1, ">> Libre <", 2, "Modèle n°  3/ 5"},
+        CasPas{"libreDesLeDemarrage", 5, -1, "Libre", 1, nullptr},
+        CasPas{"apresUneCorrection", 5, -1, "> 2:0 4:44 Vérifie Corriger >", 3, "Modèle n°  4/ 5"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
@@ -322,11 +306,9 @@ TEST(ModesExercice, StepsKeepTheLoadedListWhileRandomModelReloadsTheChangedFile)
 TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrames)
 {
     Banc b(liste(3));
-    joue(b, ">a");
-    b.f.Corrige_Click();
+    b.joue("> 2:0 4:44 Vérifie");
     ASSERT_EQ(b.f.plateau.Shape4, Couleur::RougeClair);
-    b.f.corriger_Click();
-    b.f.libre_Click();
+    b.joue("Corriger Libre");
     for (NumGrille g : toutesLesGrilles) {
         EXPECT_EQ(motif(b.f.plateau.grille(g)), toutBlanc);
         for (int i = 0; i < nbCellules; ++i)
@@ -335,7 +317,6 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
     EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
     EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
     EXPECT_EQ(b.f.Commente, texteLibre);
-    EXPECT_EQ(texteLibre.size(), 52u + 2u); // 52 characters, "è" and "à" take two bytes
 
     // Drawing in model grid 1 grows the turned copy in model grid 2.
     for (int i : {0, 8, 30})
@@ -347,23 +328,31 @@ TEST(ModesExercice, FreeModeClearsAllGridsOpensAllButModelGrid2AndResetsTheFrame
 TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTheStepButtons)
 {
     // Each way of leaving frames coloured or buttons swapped, then each
-    // handler that sets the boards up. Only "<", ">" and "Modèle au hasard"
-    // close model grid 1; free mode opens it.
-    const char* avants[] = {"", ">aV", ">V", ">aVC", "La"};
-    const char* preparations[] = {">", "<", "H", "L"};
+    // handler that sets the boards up, called even where its button is
+    // hidden. Only "<", ">" and "Modèle au hasard" close model grid 1; free
+    // mode opens it.
+    const char* avants[] = {"", "> 2:0 4:44 Vérifie", "> Vérifie", "> 2:0 4:44 Vérifie Corriger", "Libre 2:0 4:44"};
+    struct Preparation {
+        const char* nom;
+        void (Form1::*clic)();
+    };
+    const Preparation preparations[] = {{">", &Form1::suivant_Click},
+                                        {"<", &Form1::precedant_Click},
+                                        {"Hasard", &Form1::modele_Click},
+                                        {"Libre", &Form1::libre_Click}};
     for (const char* avant : avants) {
-        for (const char* prepare : preparations) {
+        for (const auto& [prepare, clic] : preparations) {
             SCOPED_TRACE(std::string("after '") + avant + "' then " + prepare);
             Banc b(liste(4));
-            joue(b, avant);
+            b.joue(avant);
             const bool pas = b.f.visible(Bouton::precedant);
-            joue(b, prepare);
+            (b.f.*clic)();
             EXPECT_EQ(b.f.plateau.Shape4, Couleur::JauneClair);
             EXPECT_EQ(b.f.plateau.Shape6, Couleur::JauneClair);
             EXPECT_EQ(motif(b.f.plateau.Text2), toutBlanc);
             EXPECT_EQ(motif(b.f.plateau.Text4), toutBlanc);
             EXPECT_EQ(motif(b.f.plateau.Text3), motif(b.f.plateau.Text1));
-            const bool libre = prepare[0] == 'L';
+            const bool libre = clic == &Form1::libre_Click;
             for (int i = 0; i < nbCellules; ++i) {
                 EXPECT_EQ(b.f.plateau.Text1[i].ouverte, libre);
                 EXPECT_TRUE(b.f.plateau.Text2[i].ouverte);
@@ -381,42 +370,12 @@ TEST(ModesExercice, EverySetUpClearsTheAnswersResetsTheFramesToYellowAndLeavesTh
 
 // ----------------------------------------------------------- random choice
 
-TEST(Hasard, DrawsLieInZeroOneAndRepeatTheSameSequenceInEveryRun)
+TEST(Hasard, EveryWindowPicksTheModelsOfTheGeneratorsFixedSequenceAndVisitsTheList)
 {
-    plivarel::Hasard a, b;
-    float plusPetit = 1.0f, plusGrand = 0.0f;
-    for (int k = 0; k < 1'000'000; ++k) {
-        const float r = a.suivant();
-        ASSERT_EQ(r, b.suivant()) << "draw " << k;
-        ASSERT_GE(r, 0.0f) << "draw " << k;
-        ASSERT_LT(r, 1.0f) << "draw " << k;
-        plusPetit = std::min(plusPetit, r);
-        plusGrand = std::max(plusGrand, r);
-    }
-    EXPECT_LT(plusPetit, 0.001f);
-    EXPECT_GT(plusGrand, 0.999f);
-}
-
-TEST(Hasard, PickIsTheWholePartOfCountTimesDrawAndStaysInTheList)
-{
-    const float presqueUn = std::nextafter(1.0f, 0.0f);
-    struct Cas {
-        int n;
-        float r;
-        int attendu;
-    };
-    const Cas cas[] = {
-        {0, 0.0f, 0}, {0, 0.7f, 0}, {-1, 0.5f, 0}, {1, 0.0f, 0}, {1, presqueUn, 0},
-        {12, 0.0f, 0}, {12, 0.5f, 6}, {12, 0.249f, 2}, {12, 0.25f, 3}, {12, presqueUn, 11},
-        {1001, presqueUn, 1000}, {1001, 0.999f, 999},
-        {3, 1.0f, 2}, // a draw that rounded up to 1 still picks a model of the list
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(indiceTire(c.n, c.r), c.attendu) << c.n << " x " << c.r;
-}
-
-TEST(Hasard, RandomModelPicksTheSameSequenceInEveryWindowAndVisitsTheList)
-{
+    // The whole part of 12 times each of the first draws of the generator's
+    // rule (tests/board/test_hasard.cpp): 3846131, 1482025, 439798, 3198547,
+    // 795621, 8702918, 9369452 and 10780255 times 2^-24.
+    const int premiers[] = {2, 1, 0, 2, 0, 6, 6, 7};
     // Both windows read the same list (the second folder is current for both).
     Banc premier(liste(12));
     Banc second(liste(12));
@@ -424,6 +383,9 @@ TEST(Hasard, RandomModelPicksTheSameSequenceInEveryWindowAndVisitsTheList)
     for (int k = 0; k < 60; ++k) {
         premier.f.modele_Click();
         second.f.modele_Click();
+        if (k < static_cast<int>(std::size(premiers))) {
+            EXPECT_EQ(premier.f.numModele, premiers[k]) << "pick " << k;
+        }
         ASSERT_EQ(premier.f.numModele, second.f.numModele) << "pick " << k;
         ASSERT_GE(premier.f.numModele, 0);
         ASSERT_LT(premier.f.numModele, 12);

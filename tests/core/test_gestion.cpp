@@ -2,8 +2,8 @@
 // what each leaves in "modeles.txt", and the refusals that keep the file
 // whole (full list, file longer than the list, a rewrite that fails).
 
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 
@@ -71,18 +71,6 @@ EtatForm1 horsListe(EtatForm1 e)
     return e;
 }
 
-// Form1 after start-up on a "modeles.txt" holding the given text.
-struct Fenetre {
-    DossierTemporaire dossier;
-    BureauTest bureau;
-    Form1 f;
-    explicit Fenetre(const std::string& contenu) : f(bureau, MotDePasse(reglageDistribue()))
-    {
-        ecritFichier("modeles.txt", contenu);
-        f.Form_Load();
-    }
-};
-
 // ---------------------------------------------------------------------------
 // Sequences of saves and deletions, the file checked after each.
 
@@ -111,7 +99,7 @@ class Gestion : public ::testing::TestWithParam<CasSequence> {};
 
 TEST_P(Gestion, SaveAppendsModelGrid1AndDeleteRemovesModelNumModele)
 {
-    Fenetre w(fichierDe(GetParam().fichier));
+    Banc w(GetParam().fichier);
     Form1& f = w.f;
     int j = 0;
     for (const Etape& e : GetParam().etapes) {
@@ -220,14 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The deletion table, every row: k inside the list removes model k, k at or
 // past the end removes the last model, an empty list stays empty. The shift
 // pulls slot n, the one just past the models, into slot n - 1.
-TEST(Suppression, TableHoldsForEveryRow)
+TEST(Suppression, RemovesModelKInsideTheListElseTheLastAndKeepsTheSlotPastIt)
 {
     const std::string reste = "reste d'un chargement plus long";
     for (int n : {0, 1, 2, 3, 5}) {
         for (int k = -1; k <= n + 1; ++k) {
             SCOPED_TRACE("n = " + std::to_string(n) + ", k = " + std::to_string(k));
             const std::vector<std::string> modeles = numeros(n);
-            Fenetre w(fichierDe(modeles));
+            Banc w(modeles);
             Form1& f = w.f;
             f.numModele = k;
             f.liste.modeles[static_cast<std::size_t>(n)] = reste;
@@ -264,7 +252,7 @@ class Refus : public ::testing::TestWithParam<CasRefus> {};
 
 TEST_P(Refus, LeavesTheFileUntouchedAndSaysWhy)
 {
-    Fenetre w(GetParam().contenu);
+    Banc w(Fichier::octets(GetParam().contenu));
     Form1& f = w.f;
     for (int i : {3, 4, 40})
         f.clicCellule(NumGrille::Text1, i);
@@ -314,7 +302,7 @@ class SuppressionListePleine : public ::testing::TestWithParam<CasPleine> {};
 TEST_P(SuppressionListePleine, RemovesModelKAndLeavesRoomForASave)
 {
     const std::vector<std::string> modeles = numeros(1001);
-    Fenetre w(fichierDe(modeles));
+    Banc w(modeles);
     Form1& f = w.f;
     for (const Etape& e : GetParam().avant)
         e.action == Action::suivant ? f.suivant_Click() : f.precedant_Click();
@@ -348,80 +336,66 @@ INSTANTIATE_TEST_SUITE_P(
 // Rewrites that really fail. The status says so, the file keeps its bytes,
 // no temporary file is left behind, and the list is reloaded from the file.
 
-class EcritureImpossible : public ::testing::TestWithParam<Action> {};
-void PrintTo(Action a, std::ostream* os) { *os << (a == Action::sauve ? "sauve" : "supprime"); }
+// The disk refuses in two ways: a folder in the file's place, or a
+// file-size limit that stops the write of the new content part way, the way
+// a full disk does. Each handler runs in a child process, where the limit is
+// set, and reports the status text and the reloaded list.
+enum class Cause { dossier, limite };
 
-std::string nomAction(const ::testing::TestParamInfo<Action>& p)
+class EcritureImpossible : public ::testing::TestWithParam<std::tuple<Cause, Action>> {};
+
+TEST_P(EcritureImpossible, SaysSoLeavesTheFolderAsItWasAndReloadsTheListFromIt)
 {
-    return p.param == Action::sauve ? "sauve" : "supprime";
-}
-
-TEST_P(EcritureImpossible, FolderInPlaceOfTheFile)
-{
-    Fenetre w(fichierDe({m('A'), m('B'), m('C')}));
-    Form1& f = w.f;
-    fs::remove("modeles.txt");
-    fs::create_directory("modeles.txt");
-    ecritFichier("modeles.txt/dedans", "x");
-
-    GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
-
-    EXPECT_EQ(f.Commente, textes::ecritureImpossible);
-    EXPECT_EQ(f.liste.nbModeles, 0); // a folder reads as no models
-    EXPECT_TRUE(fs::is_directory("modeles.txt"));
-    EXPECT_EQ(litFichier("modeles.txt/dedans"), "x");
-    EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
-}
-
-// A file size limit makes the write of the new content fail part way, the
-// way a full disk does. It is set in a child process, which reports the
-// status text and the reloaded list through a pipe.
-TEST_P(EcritureImpossible, FileSizeLimitReached)
-{
-    DossierTemporaire dossier;
-    const std::vector<std::string> charges = {m('A'), m('B'), m('C')};
+    const auto [cause, action] = GetParam();
+    Banc w({m('A'), m('B'), m('C')});
     // Changed by other means after the load: the reload after the failure
     // must read this.
-    const std::string surDisque = fichierDe({m('A'), m('B'), m('C'), m('Z')});
-    ecritFichier("modeles.txt", fichierDe(charges));
-
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(tube[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        BureauTest bureau;
-        Form1 f(bureau, MotDePasse(reglageDistribue()));
-        f.Form_Load();
+    std::string surDisque = fichierDe({m('A'), m('B'), m('C'), m('Z')});
+    if (cause == Cause::dossier) {
+        fs::remove("modeles.txt");
+        fs::create_directory("modeles.txt");
+        ecritFichier("modeles.txt/dedans", "x");
+        surDisque.clear(); // a folder reads as no models
+    } else {
         ecritFichier("modeles.txt", surDisque);
-        rlimit limite{};
-        ::getrlimit(RLIMIT_FSIZE, &limite);
-        limite.rlim_cur = 46; // one line fits, the second does not
-        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            ::_exit(2);
-        GetParam() == Action::sauve ? f.sauve_Click() : f.supprime_Click();
-        const std::string rapport =
-            f.Commente + '\n' + std::to_string(f.liste.nbModeles) + '\n' + fichierDesSlots(f.liste);
-        const bool ecrit = ::write(tube[1], rapport.data(), rapport.size()) == static_cast<ssize_t>(rapport.size());
-        ::_exit(ecrit ? 0 : 3);
     }
-    ::close(tube[1]);
-    std::string rapport;
-    char tampon[4096];
-    for (ssize_t k; (k = ::read(tube[0], tampon, sizeof tampon)) > 0;)
-        rapport.append(tampon, static_cast<std::size_t>(k));
-    ::close(tube[0]);
-    int statut = 0;
-    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
-    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "child status " << statut;
+    const auto avant = etatDuDossier(".");
+    const EtatForm1 etatAvant = w.f;
 
-    EXPECT_EQ(rapport, std::string(textes::ecritureImpossible) + "\n4\n" + surDisque);
-    EXPECT_EQ(litFichier("modeles.txt"), surDisque);
+    const std::string rapport = dansUnFils(
+        [&, cause = cause, action = action] {
+            if (cause == Cause::limite) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limite{};
+                ::getrlimit(RLIMIT_FSIZE, &limite);
+                limite.rlim_cur = 46; // one line fits, the second does not
+                if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                    return std::string("setrlimit failed");
+            }
+            Form1& f = w.f;
+            action == Action::sauve ? f.sauve_Click() : f.supprime_Click();
+            const bool reste = horsListe(f) == horsListe(etatAvant);
+            return f.Commente + '\n' + std::to_string(f.liste.nbModeles) + '\n' + fichierDesSlots(f.liste)
+                   + (reste ? "" : "and more than the list and the status box changed");
+        },
+        std::chrono::seconds(30));
+
+    const int relus = cause == Cause::dossier ? 0 : 4;
+    EXPECT_EQ(rapport, std::string(textes::ecritureImpossible) + '\n' + std::to_string(relus) + '\n' + surDisque);
+    EXPECT_EQ(etatDuDossier("."), avant) << "the folder changed";
     EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
+    if (cause == Cause::dossier)
+        EXPECT_EQ(litFichier("modeles.txt/dedans"), "x");
+    else
+        EXPECT_EQ(litFichier("modeles.txt"), surDisque);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, EcritureImpossible, ::testing::Values(Action::sauve, Action::supprime), nomAction);
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EcritureImpossible,
+    ::testing::Combine(::testing::Values(Cause::dossier, Cause::limite), ::testing::Values(Action::sauve, Action::supprime)),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param) == Cause::dossier ? "dossier" : "limite") + '_'
+               + (std::get<1>(p.param) == Action::sauve ? "sauve" : "supprime");
+    });
 
 } // namespace

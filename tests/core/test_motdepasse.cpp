@@ -1,13 +1,11 @@
-// The management password: the prompt of afficheBG_Click, exact matching
-// against the hashed setting, cacheBG_Click, and the setting file itself.
+// The management password in the window: the prompt of afficheBG_Click,
+// exact matching against the hashed setting, cacheBG_Click.
 
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 using namespace plivarel;
@@ -16,18 +14,6 @@ using namespace plivarel::test;
 namespace {
 
 const std::string motDistribue = "Grûnel"; // UTF-8
-
-// Form1 right after start-up in an empty working folder, with the setting
-// file that reglage names (it may make it in that folder first).
-struct Fenetre {
-    DossierTemporaire dossier;
-    BureauTest bureau;
-    Form1 f;
-    explicit Fenetre(const std::function<std::string()>& reglage) : f(bureau, MotDePasse(reglage()))
-    {
-        f.Form_Load();
-    }
-};
 
 void montreGestion(EtatForm1& e, bool visibles)
 {
@@ -51,7 +37,7 @@ class SaisieMotDePasse : public ::testing::TestWithParam<CasSaisie> {};
 TEST_P(SaisieMotDePasse, OnlyAnExactMatchShowsTheManagementButtons)
 {
     const CasSaisie& cas = GetParam();
-    Fenetre w(reglageDistribue);
+    Banc w(Fichier::aucun());
     montreGestion(w.f, cas.visiblesAvant);
     if (cas.reponse)
         w.bureau.reponses.push_back(*cas.reponse);
@@ -79,8 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasSaisie{"blancAvant", false, " Grûnel", false},
         CasSaisie{"blancApres", false, "Grûnel ", false},
         CasSaisie{"sansAccent", false, "Grunel", false},
-        // u followed by a combining circumflex: the same look, other characters.
-        CasSaisie{"accentDecompose", false, "Gru\xCC\x82nel", false},
+        // u followed by a combining circumflex, as some input methods send
+        // it: the same text once in NFC.
+        CasSaisie{"accentDecompose", false, "Gru\xCC\x82nel", true},
+        // A circumflex that does not combine with the letter before it.
+        CasSaisie{"accentSeul", false, "Gr\xCC\x82unel", false},
         CasSaisie{"latin1", false, "Gr\xFBnel", false},
         CasSaisie{"vide", false, "", false},
         CasSaisie{"refusee", false, std::nullopt, false},
@@ -93,7 +82,7 @@ class CacheGestion : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CacheGestion, CacherHidesBothButtonsWithoutPromptAndChangesNothingElse)
 {
-    Fenetre w(reglageDistribue);
+    Banc w(Fichier::aucun());
     montreGestion(w.f, GetParam());
     EtatForm1 attendu = w.f;
     montreGestion(attendu, false);
@@ -111,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Etats, CacheGestion, ::testing::Values(true, false),
 
 struct CasReglage {
     const char* nom;
-    // Makes the setting in the working folder and returns its path.
-    std::string (*prepare)();
+    const char* chemin; // the setting, in the working folder
+    void (*prepare)();  // makes it there
 };
 
 void PrintTo(const CasReglage& c, std::ostream* os) { *os << c.nom; }
@@ -123,7 +112,8 @@ class ReglageInutilisable : public ::testing::TestWithParam<CasReglage> {};
 // password, and the prompt still comes.
 TEST_P(ReglageInutilisable, MatchesNoAnswer)
 {
-    Fenetre w(GetParam().prepare);
+    Banc w(Fichier::aucun(), GetParam().chemin);
+    GetParam().prepare();
     const EtatForm1 avant = w.f;
     for (const std::string& r : {motDistribue, std::string()})
         w.bureau.reponses.push_back(r);
@@ -138,76 +128,13 @@ TEST_P(ReglageInutilisable, MatchesNoAnswer)
 INSTANTIATE_TEST_SUITE_P(
     Reglages, ReglageInutilisable,
     ::testing::Values(
-        CasReglage{"manquant", [] { return std::string("absent/motdepasse"); }},
-        CasReglage{"dossier",
-                   [] {
-                       std::filesystem::create_directory("motdepasse");
-                       return std::string("motdepasse");
-                   }},
-        CasReglage{"vide",
-                   [] {
-                       ecritFichier("motdepasse", "");
-                       return std::string("motdepasse");
-                   }},
+        CasReglage{"manquant", "absent/motdepasse", [] {}},
+        CasReglage{"dossier", "motdepasse", [] { std::filesystem::create_directory("motdepasse"); }},
+        CasReglage{"vide", "motdepasse", [] { ecritFichier("motdepasse", ""); }},
         // A setting holding the password itself must not be taken as one.
-        CasReglage{"motEnClair",
-                   [] {
-                       ecritFichier("motdepasse", motDistribue + "\n");
-                       return std::string("motdepasse");
-                   }},
-        CasReglage{"hacheTronque",
-                   [] {
-                       ecritFichier("motdepasse", litFichier(reglageDistribue()).substr(0, 40) + "\n");
-                       return std::string("motdepasse");
-                   }}),
+        CasReglage{"motEnClair", "motdepasse", [] { ecritFichier("motdepasse", motDistribue + "\n"); }},
+        CasReglage{"hacheTronque", "motdepasse",
+                   [] { ecritFichier("motdepasse", litFichier(reglageDistribue()).substr(0, 40) + "\n"); }}),
     [](const auto& p) { return std::string(p.param.nom); });
-
-TEST(ReglageDistribue, HoldsAnArgon2idHashAndNoClearPassword)
-{
-    const std::string contenu = litFichier(reglageDistribue());
-    EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
-    for (const std::string& clair : {motDistribue, std::string("Gr\xFBnel"), std::string("Grunel"),
-                                     std::string("grûnel"), std::string("GRÛNEL")})
-        EXPECT_EQ(contenu.find(clair), std::string::npos) << clair;
-}
-
-TEST(MotDePasse, VerifieWipesTheAnswerWhetherItMatchesOrNot)
-{
-    const MotDePasse m(reglageDistribue());
-    for (const auto& [saisie, juste] : {std::pair{motDistribue, true}, std::pair{std::string("Grunel"), false}}) {
-        std::string s = saisie;
-        EXPECT_EQ(m.verifie(s), juste) << saisie;
-        EXPECT_TRUE(s.empty()) << saisie;
-    }
-}
-
-// The command that changes the password writes a new salted hash: the new
-// password opens the management, the old one no longer does, and neither
-// appears in the file.
-TEST(MotDePasse, EnregistreReplacesTheHashAndKeepsNoClearText)
-{
-    DossierTemporaire dossier;
-    ecritFichier("motdepasse", litFichier(reglageDistribue()));
-    const std::string nouveau = "Écureuil vert";
-    ASSERT_TRUE(MotDePasse::enregistre("motdepasse", nouveau));
-
-    const std::string contenu = litFichier("motdepasse");
-    EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
-    EXPECT_EQ(contenu.find(nouveau), std::string::npos);
-    EXPECT_NE(contenu, litFichier(reglageDistribue()));
-    const MotDePasse m("motdepasse");
-    std::string s = nouveau;
-    EXPECT_TRUE(m.verifie(s));
-    s = motDistribue;
-    EXPECT_FALSE(m.verifie(s));
-    // Only the setting is left: the temporary file was renamed over it.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
-}
-
-TEST(MotDePasse, EnregistreReportsAFolderThatDoesNotExist)
-{
-    DossierTemporaire dossier;
-    EXPECT_FALSE(MotDePasse::enregistre("absent/motdepasse", "x"));
-}
 
 } // namespace

@@ -44,12 +44,14 @@ protected:
         programme_.reset();
     }
 
-    Plivarel& demarre(const std::string& modeles, double echelle = 1)
+    Plivarel& demarre(const std::string& modeles, double echelle = 1,
+                      const std::vector<std::string>& arguments = {})
     {
         if (!serveur_)
             throw std::runtime_error("le serveur X n'a pas démarré");
         programme_.reset();
-        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle);
+        programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle,
+                                                std::filesystem::path(), arguments);
         return *programme_;
     }
     void arrete() { programme_.reset(); }
@@ -57,6 +59,13 @@ protected:
 
     inline static ServeurX* serveur_ = nullptr;
     std::unique_ptr<Plivarel> programme_;
+};
+
+// The same on a server with a window manager (openbox), which frames the
+// window and takes the desktop's panels out of the work area.
+class FenetreEncadree : public FenetreReelle {
+protected:
+    static void SetUpTestSuite() { serveur_ = new ServeurX(1280, 1024, true); }
 };
 
 } // namespace plivarel::e2e

@@ -135,7 +135,30 @@ bool execute(const std::vector<std::string>& arguments, const std::string& displ
     return s && *s == 0;
 }
 
-ServeurX::ServeurX(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur)
+namespace {
+
+// A property of 32-bit items, as longs (Xlib's way).
+std::vector<unsigned long> propriete(Display* d, Window w, const char* nom, Atom type, long longueur)
+{
+    std::vector<unsigned long> v;
+    Atom recu;
+    int format;
+    unsigned long nb, reste;
+    unsigned char* valeur = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, nom, False), 0, longueur, False, type, &recu, &format, &nb,
+                           &reste, &valeur) == Success &&
+        valeur && format == 32) {
+        const auto* p = reinterpret_cast<unsigned long*>(valeur);
+        v.assign(p, p + nb);
+    }
+    if (valeur)
+        XFree(valeur);
+    return v;
+}
+
+} // namespace
+
+ServeurX::ServeurX(int largeur, int hauteur, bool gestionnaire) : largeur_(largeur), hauteur_(hauteur)
 {
     int tube[2];
     if (::pipe(tube) != 0)
@@ -196,12 +219,35 @@ ServeurX::ServeurX(int largeur, int hauteur) : largeur_(largeur), hauteur_(haute
     if (table)
         XFree(table);
     XSync(d_, False);
+
+    if (!gestionnaire)
+        return;
+    // openbox keeps its settings and cache in a home of its own; it is ready
+    // once its check window is named on the root.
+    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-openbox-XXXXXX").string();
+    if (!::mkdtemp(gabarit.data()))
+        throw std::runtime_error("mkdtemp");
+    maisonGestionnaire_ = gabarit;
+    gestionnaire_ = std::make_unique<Processus>(Processus::Options{
+        {"openbox"}, {{"DISPLAY", display_}, {"HOME", gabarit}}, {}, maisonGestionnaire_ / "journal", -1});
+    const bool pret = attends([&] {
+        const bool la = propriete(d_, DefaultRootWindow(d_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).size() == 1 &&
+                        propriete(d_, DefaultRootWindow(d_), "_NET_WORKAREA", XA_CARDINAL, 4).size() == 4;
+        return la || gestionnaire_->fini().has_value();
+    }, 10000ms);
+    if (!pret || gestionnaire_->fini())
+        throw std::runtime_error("openbox n'a pas démarré");
 }
 
 ServeurX::~ServeurX()
 {
     if (d_)
         XCloseDisplay(d_);
+    gestionnaire_.reset();
+    if (!maisonGestionnaire_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(maisonGestionnaire_, ec);
+    }
 }
 
 Capture::Capture(Display* d, int x, int y, int largeur, int hauteur) : x0_(x), y0_(y)
@@ -226,16 +272,17 @@ Rgb Capture::pixel(int x, int y) const
             static_cast<std::uint8_t>(p & 0xff)};
 }
 
-std::vector<Window> fenetresDe(Display* d, pid_t pid)
+namespace {
+
+// The viewable windows of pid among w's children, looking inside the
+// windows of no process: a window manager's frames hold the clients.
+void chercheFenetres(Display* d, Window w, Atom atomePid, pid_t pid, std::vector<Window>& trouvees)
 {
-    std::vector<Window> trouvees;
-    const Atom atomePid = XInternAtom(d, "_NET_WM_PID", False);
     Window racine, parent;
     Window* enfants = nullptr;
     unsigned n = 0;
-    XSync(d, False);
-    if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
-        return trouvees;
+    if (!XQueryTree(d, w, &racine, &parent, &enfants, &n))
+        return;
     for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, enfants[i], &a) || a.map_state != IsViewable ||
@@ -250,13 +297,74 @@ std::vector<Window> fenetresDe(Display* d, pid_t pid)
             valeur && nb == 1 && format == 32) {
             if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(valeur)) == pid)
                 trouvees.push_back(enfants[i]);
+        } else {
+            chercheFenetres(d, enfants[i], atomePid, pid, trouvees);
         }
         if (valeur)
             XFree(valeur);
     }
     if (enfants)
         XFree(enfants);
+}
+
+} // namespace
+
+std::vector<Window> fenetresDe(Display* d, pid_t pid)
+{
+    std::vector<Window> trouvees;
+    XSync(d, False);
+    chercheFenetres(d, DefaultRootWindow(d), XInternAtom(d, "_NET_WM_PID", False), pid, trouvees);
     return trouvees;
+}
+
+std::optional<std::array<int, 4>> cadreGestionnaire(Display* d, Window w)
+{
+    const auto v = propriete(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (v.size() != 4)
+        return std::nullopt;
+    return std::array<int, 4>{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                              static_cast<int>(v[3])};
+}
+
+PanneauBas::PanneauBas(Display* d, int hauteur) : d_(d)
+{
+    const int largeur = DisplayWidth(d, DefaultScreen(d));
+    const int ecran = DisplayHeight(d, DefaultScreen(d));
+    w_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, ecran - hauteur, static_cast<unsigned>(largeur),
+                             static_cast<unsigned>(hauteur), 0, 0, 0x404040);
+    const Atom type = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dock = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(d, w_, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each strip.
+    const long strut[12] = {0, 0, 0, hauteur, 0, 0, 0, 0, 0, 0, 0, largeur - 1};
+    XChangeProperty(d, w_, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(d, w_, XInternAtom(d, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    // Where it asks to be: a window manager places other windows itself.
+    XSizeHints place{};
+    place.flags = USPosition | USSize;
+    place.x = 0;
+    place.y = ecran - hauteur;
+    place.width = largeur;
+    place.height = hauteur;
+    XSetWMNormalHints(d, w_, &place);
+    XMapWindow(d, w_);
+    XSync(d, False);
+}
+
+PanneauBas::~PanneauBas()
+{
+    XDestroyWindow(d_, w_);
+    XSync(d_, False);
+}
+
+std::optional<Rect> zoneDeTravail(Display* d)
+{
+    const auto v = propriete(d, DefaultRootWindow(d), "_NET_WORKAREA", XA_CARDINAL, 4);
+    if (v.size() != 4)
+        return std::nullopt;
+    return Rect{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
 Rect geometrie(Display* d, Window w)
@@ -267,6 +375,118 @@ Rect geometrie(Display* d, Window w)
     Window enfant;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &enfant);
     return {x, y, a.width, a.height};
+}
+
+std::vector<long> cardinaux(Display* d, Window w, const std::string& propriete)
+{
+    std::vector<long> valeurs;
+    Atom type;
+    int format;
+    unsigned long nb, reste;
+    unsigned char* valeur = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, propriete.c_str(), False), 0, 64, False,
+                           AnyPropertyType, &type, &format, &nb, &reste, &valeur) == Success &&
+        valeur && format == 32) {
+        // Xlib hands 32-bit items as longs.
+        const long* v = reinterpret_cast<const long*>(valeur);
+        valeurs.assign(v, v + nb);
+    }
+    if (valeur)
+        XFree(valeur);
+    return valeurs;
+}
+
+Window racine(Display* d) { return DefaultRootWindow(d); }
+
+Window fenetreRacine(Display* d, Window w)
+{
+    for (;;) {
+        Window racine, parent;
+        Window* enfants = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(d, w, &racine, &parent, &enfants, &n))
+            return w;
+        if (enfants)
+            XFree(enfants);
+        if (parent == racine || parent == 0)
+            return w;
+        w = parent;
+    }
+}
+
+Gestionnaire::Gestionnaire(const ServeurX& x)
+{
+    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-openbox-XXXXXX").string();
+    if (!::mkdtemp(gabarit.data()))
+        throw std::runtime_error("mkdtemp");
+    maison_ = gabarit;
+    openbox_ = std::make_unique<Processus>(Processus::Options{
+        {"openbox", "--sm-disable"},
+        {{"DISPLAY", x.display()}, {"HOME", maison_.string()},
+         {"XDG_CONFIG_HOME", (maison_ / "config").string()},
+         {"XDG_CACHE_HOME", (maison_ / "cache").string()}},
+        maison_,
+        maison_ / "journal",
+        -1});
+    // Up once the root names a check window that names itself.
+    Display* d = x.connexion();
+    const bool pret = attends([&] {
+        const auto verif = cardinaux(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK");
+        return verif.size() == 1 &&
+               cardinaux(d, static_cast<Window>(verif[0]), "_NET_SUPPORTING_WM_CHECK") == verif;
+    }, 10000ms);
+    if (!pret)
+        throw std::runtime_error("openbox n'a pas démarré");
+}
+
+Gestionnaire::~Gestionnaire()
+{
+    openbox_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(maison_, ec);
+}
+
+Deplacements::Deplacements(const std::string& display)
+{
+    d_ = XOpenDisplay(display.c_str());
+    if (!d_)
+        throw std::runtime_error("connexion impossible à " + display);
+    XSelectInput(d_, DefaultRootWindow(d_), SubstructureNotifyMask);
+    XSync(d_, False);
+}
+
+Deplacements::~Deplacements()
+{
+    if (d_)
+        XCloseDisplay(d_);
+}
+
+std::vector<std::pair<int, int>> Deplacements::depuisAffichage(Window w)
+{
+    XSync(d_, False);
+    const Window racine = DefaultRootWindow(d_);
+    while (XPending(d_) > 0) {
+        XEvent e;
+        XNextEvent(d_, &e);
+        if (e.type == CreateNotify && e.xcreatewindow.parent == racine) {
+            suivis_[e.xcreatewindow.window].place = {e.xcreatewindow.x, e.xcreatewindow.y};
+        } else if (e.type == ConfigureNotify && e.xconfigure.event == racine) {
+            Suivi& s = suivis_[e.xconfigure.window];
+            s.place = {e.xconfigure.x, e.xconfigure.y};
+            if (s.affichee && s.places.back() != s.place)
+                s.places.push_back(s.place);
+        } else if (e.type == MapNotify && e.xmap.event == racine) {
+            Suivi& s = suivis_[e.xmap.window];
+            if (!s.affichee)
+                s.places.push_back(s.place);
+            s.affichee = true;
+        } else if (e.type == ReparentNotify && e.xreparent.event == racine) {
+            // A window taken into a frame leaves the root's children.
+            suivis_.erase(e.xreparent.window);
+        }
+    }
+    const auto trouve = suivis_.find(w);
+    return trouve == suivis_.end() ? std::vector<std::pair<int, int>>{} : trouve->second.places;
 }
 
 void deplace(Display* d, int x, int y)
@@ -328,6 +548,33 @@ void focus(Display* d, Window w)
     XSync(d, False);
 }
 
+void monte(Display* d, Window w)
+{
+    XRaiseWindow(d, w);
+    XSync(d, False);
+}
+
+bool auDessus(Display* d, Window w, Window autre)
+{
+    Window racine, parent;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    XSync(d, False);
+    if (!XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n))
+        return false;
+    // Lowest first.
+    int iw = -1, iAutre = -1;
+    for (unsigned i = 0; i < n; ++i) {
+        if (enfants[i] == w)
+            iw = static_cast<int>(i);
+        if (enfants[i] == autre)
+            iAutre = static_cast<int>(i);
+    }
+    if (enfants)
+        XFree(enfants);
+    return iw >= 0 && iAutre >= 0 && iw > iAutre;
+}
+
 Cloches::Cloches(const std::string& display)
 {
     d_ = XOpenDisplay(display.c_str());
@@ -346,19 +593,29 @@ Cloches::~Cloches()
         XCloseDisplay(d_);
 }
 
-int Cloches::nouvelles(Duree attente)
+void Cloches::remetAZero()
 {
-    std::this_thread::sleep_for(attente);
+    comptees();
+    comptees_ = 0;
+}
+
+int Cloches::comptees()
+{
+    // The round trip brings every event that the server sent before it.
     XSync(d_, False);
-    int n = 0;
     while (XPending(d_) > 0) {
         XEvent e;
         XNextEvent(d_, &e);
         if (e.type == evenementXkb_ &&
             reinterpret_cast<XkbEvent*>(&e)->any.xkb_type == XkbBellNotify)
-            ++n;
+            ++comptees_;
     }
-    return n;
+    return comptees_;
+}
+
+bool Cloches::attendsAuMoins(int n, Duree delai)
+{
+    return attends([&] { return comptees() >= n; }, delai, 10ms);
 }
 
 } // namespace plivarel::e2e

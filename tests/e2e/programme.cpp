@@ -2,6 +2,7 @@
 
 #include "tests/support/outils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -36,23 +37,36 @@ std::string texte(Rgb c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle)
+Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle,
+                   const std::filesystem::path& dossier, const std::vector<std::string>& arguments)
     : x_(x), echelle_(echelle)
 {
-    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
-    if (!::mkdtemp(gabarit.data()))
-        throw std::runtime_error("mkdtemp");
-    dossier_ = gabarit;
+    if (dossier.empty()) {
+        std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-e2e-XXXXXX").string();
+        if (!::mkdtemp(gabarit.data()))
+            throw std::runtime_error("mkdtemp");
+        dossier_ = gabarit;
+    } else {
+        dossier_ = dossier;
+        dossierAmoi_ = false;
+    }
     if (modeles)
         test::ecritFichier(fichierModeles(), modeles);
-    const auto runtime = dossier_ / ".run";
-    std::filesystem::create_directory(runtime);
+    // Each program of a shared folder has a runtime folder and a log of
+    // its own.
+    std::string prive = (dossier_ / ".run-XXXXXX").string();
+    if (!::mkdtemp(prive.data()))
+        throw std::runtime_error("mkdtemp");
+    const std::filesystem::path runtime = prive;
+    journal_ = runtime / "journal";
     std::ostringstream facteur;
     facteur << echelle;
     ::chmod(runtime.c_str(), 0700);
 
+    std::vector<std::string> ligne{executable};
+    ligne.insert(ligne.end(), arguments.begin(), arguments.end());
     programme_ = std::make_unique<Processus>(Processus::Options{
-        {executable},
+        ligne,
         {{"DISPLAY", x.display()},
          {"QT_QPA_PLATFORM", "xcb"},
          {"QT_SCALE_FACTOR", facteur.str()},
@@ -61,7 +75,7 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
          {"XDG_RUNTIME_DIR", runtime.string()},
          {"LANG", "C.UTF-8"}},
         dossier_,
-        dossier_ / ".journal",
+        journal_,
         -1});
 
     Display* d = x.connexion();
@@ -71,6 +85,14 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
             return fenetre_ != 0 || programme_->fini();
         }, 10000ms) || !fenetre_)
         throw std::runtime_error("aucune fenêtre n'est apparue ; journal :\n" + journal());
+    // Written before Qt starts, so before the window shows.
+    if (std::find(arguments.begin(), arguments.end(), "--tableau") != arguments.end()) {
+        const std::string j = journal();
+        const std::size_t k = j.find("facteur ");
+        if (k == std::string::npos)
+            throw std::runtime_error("--tableau n'a pas dit son facteur ; journal :\n" + j);
+        echelle_ = std::stod(j.substr(k + 8));
+    }
 
     // The client area begins below the menu bar, inside the same X window:
     // it is the first run of black rows at the window's left edge (the
@@ -103,7 +125,7 @@ Plivarel::~Plivarel()
 {
     programme_.reset();
     std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
+    std::filesystem::remove_all(dossierAmoi_ ? dossier_ : journal_.parent_path(), ec);
 }
 
 int Plivarel::aLEchelle(int pixels) const
@@ -111,7 +133,7 @@ int Plivarel::aLEchelle(int pixels) const
     return static_cast<int>(std::lround(echelle_ * pixels));
 }
 
-std::string Plivarel::journal() const { return test::litFichier(dossier_ / ".journal"); }
+std::string Plivarel::journal() const { return test::litFichier(journal_); }
 
 std::pair<int, int> Plivarel::point(int xTwips, int yTwips) const
 {

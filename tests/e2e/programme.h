@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plivarel::e2e {
 
@@ -18,8 +19,12 @@ class Plivarel {
 public:
     // Starts the program in a fresh working folder holding modeles (the
     // file's bytes, or no file when modeles is null), at the given Qt scale
-    // factor. Throws when no window shows up within the deadline.
-    Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle = 1);
+    // factor, with these command-line arguments. Throws when no window shows
+    // up within the deadline. With --tableau the program chooses the factor
+    // itself and says it on standard error, where it is read. With dossier, the program works in that folder
+    // instead, which it shares with another program and leaves in place.
+    Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle = 1,
+             const std::filesystem::path& dossier = {}, const std::vector<std::string>& arguments = {});
     ~Plivarel();
 
     const std::filesystem::path& dossier() const { return dossier_; }
@@ -63,6 +68,8 @@ public:
 private:
     ServeurX& x_;
     std::filesystem::path dossier_;
+    bool dossierAmoi_ = true;
+    std::filesystem::path journal_;
     std::unique_ptr<Processus> programme_;
     Window fenetre_ = 0;
     Rect cadre_{};

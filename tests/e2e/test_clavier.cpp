@@ -64,12 +64,13 @@ TEST_F(FenetreReelle, ClavierSeulTabFlechesEspaceJouentUnExerciceJusquAuControle
     EXPECT_TRUE(p.attendsMotif(NumGrille::Text4, modele));
 
     // Back past answer grid 1 and the status box to "Vérifie".
-    cloches.nouvelles(0ms);
+    cloches.remetAZero();
     repete(d(), "shift+Tab", 3);
     touches(d(), "space");
     EXPECT_TRUE(p.attendsForme(Forme::Shape4, vertClair));
     EXPECT_TRUE(p.attendsForme(Forme::Shape6, vertClair));
-    EXPECT_EQ(cloches.nouvelles(), 1);
+    EXPECT_TRUE(cloches.attendsAuMoins(1));
+    EXPECT_EQ(cloches.comptees(), 1);
     const auto c = p.capture();
     EXPECT_EQ(p.motif(*c, NumGrille::Text2), modele);
     EXPECT_EQ(p.motif(*c, NumGrille::Text4), modele);

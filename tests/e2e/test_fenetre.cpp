@@ -82,7 +82,7 @@ TEST_F(FenetreReelle, ExerciceModeleSurLesDeuxPlateauxErreurMarqueeCorrigeeUnSeu
     ASSERT_TRUE(p.attendsMotif(NumGrille::Text2, modele));
     ASSERT_TRUE(p.attendsMotif(NumGrille::Text4, reponse2));
     EXPECT_EQ(p.motif(*p.capture(), NumGrille::Text1), modele);
-    cloches.nouvelles(0ms);
+    cloches.remetAZero();
 
     p.clicControle(Controle::Corrige);
     std::string marque = modele;
@@ -91,7 +91,8 @@ TEST_F(FenetreReelle, ExerciceModeleSurLesDeuxPlateauxErreurMarqueeCorrigeeUnSeu
     EXPECT_TRUE(p.attendsForme(Forme::Shape6, rougeClair));
     EXPECT_TRUE(p.attendsForme(Forme::Shape4, vertClair));
     EXPECT_EQ(p.motif(*p.capture(), NumGrille::Text2), modele);
-    EXPECT_EQ(cloches.nouvelles(), 0) << "une vérification avec erreur ne sonne pas";
+    // The marks are painted after the bell would have been rung.
+    EXPECT_EQ(cloches.comptees(), 0) << "une vérification avec erreur ne sonne pas";
 
     // "Corriger" takes the place of "Vérifie" and gives the answers back,
     // the wrong cell unmarked; the frames keep the check's colours.
@@ -106,11 +107,12 @@ TEST_F(FenetreReelle, ExerciceModeleSurLesDeuxPlateauxErreurMarqueeCorrigeeUnSeu
 
     p.clicCellule(NumGrille::Text4, oubli);
     ASSERT_TRUE(p.attendsMotif(NumGrille::Text4, modele));
-    cloches.nouvelles(0ms);
     p.clicControle(Controle::Corrige);
     EXPECT_TRUE(p.attendsForme(Forme::Shape6, vertClair));
     EXPECT_TRUE(p.attendsForme(Forme::Shape4, vertClair));
-    EXPECT_EQ(cloches.nouvelles(), 1);
+    // One bell since the check with an error, which did not ring even late.
+    EXPECT_TRUE(cloches.attendsAuMoins(1)) << "une vérification juste sonne";
+    EXPECT_EQ(cloches.comptees(), 1);
     const auto c = p.capture();
     EXPECT_EQ(p.motif(*c, NumGrille::Text2), modele);
     EXPECT_EQ(p.motif(*c, NumGrille::Text4), modele);

@@ -29,6 +29,16 @@ references)
     exec_=$(valeur "$entree" Exec)
     [ -x "$prefixe/bin/$exec_" ] || echec "Exec=$exec_ ne désigne pas un programme installé"
     [ "$exec_" = plivarel-lanceur ] || echec "le menu doit passer par le lanceur, pas « $exec_ »"
+    # Every action of the menu entry goes through the launcher as well, so
+    # that it works in the drill's documents folder; "Fiches à imprimer" opens
+    # the worksheet window.
+    for action in $(valeur "$entree" Actions | tr ';' ' '); do
+        commande=$(sed -n "/^\[Desktop Action $action\]/,/^\[/s/^Exec=//p" "$entree" | head -n 1)
+        [ "${commande%% *}" = plivarel-lanceur ] \
+            || echec "l'action $action doit passer par le lanceur, pas « $commande »"
+    done
+    fiches=$(sed -n '/^\[Desktop Action fiches\]/,/^\[/s/^Exec=//p' "$entree")
+    [ "$fiches" = "plivarel-lanceur --fiches" ] || echec "pas d'action « Fiches à imprimer » par le lanceur"
     icone=$(valeur "$entree" Icon)
     for taille in 32x32 48x48 64x64 128x128 256x256; do
         [ -f "$prefixe/share/icons/hicolor/$taille/apps/$icone.png" ] || echec "icône $icone absente en $taille"

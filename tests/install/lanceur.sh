@@ -1,7 +1,9 @@
 #!/bin/bash
 # The installed launcher, copied into a prefix of its own beside a stand-in
-# for the program that records where and how it was started, so that no
-# display is needed. The prefix and the home hold a blank and a quote.
+# for the program that records where and how it was started, and the text of
+# any message box it was asked for, so that no display is needed. The
+# prefix, the home and the class folders hold blanks, quotes and shell
+# syntax.
 # Usage: lanceur.sh CASE STAGING_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/commun.sh"
 cas=$1
@@ -12,25 +14,44 @@ mkdir -p "$prefixe/bin" "$prefixe/share/plivarel"
 cp -- "$installe/bin/plivarel-lanceur" "$prefixe/bin/"
 cp -- "$installe/share/plivarel/modeles.txt" "$prefixe/share/plivarel/"
 depart="$prefixe/share/plivarel/modeles.txt"
+# Where a prefix other than /usr keeps its settings.
+reglage="$prefixe/etc/plivarel/dossier"
 appel="$tmp/appel"
+message="$tmp/message"
 cat > "$prefixe/bin/plivarel" <<FAUX
 #!/bin/sh
+if [ "\${1:-}" = --message ]; then
+    printf '%s\n' "\$2" >> '$message'
+    exit 0
+fi
 { pwd -P; for a in "\$@"; do printf '%s\n' "\$a"; done; } > '$appel'
 FAUX
 chmod +x "$prefixe/bin/plivarel"
 
 maison="$tmp/mai son d'élève"
 mkdir -p "$maison"
+# A class folder on "the server", its name made to break careless quoting.
+classe="$tmp/serveur/CE1 \$(touch pris) l'école; *"
 
-lance() { # runs the launcher as from the desktop menu, with arguments
-    rm -f -- "$appel"
-    (cd / && env -u XDG_CONFIG_HOME HOME="$maison" "$prefixe/bin/plivarel-lanceur" "$@")
+# Runs the launcher as from the desktop menu, with arguments; the class folder
+# comes from PLIVAREL_DOSSIER when dossier_classe is set. With eleve set, it
+# runs as the unprivileged user nobody, for whom a folder can be read-only.
+lance() {
+    rm -f -- "$appel" "$message"
+    (cd / && ${eleve+setpriv --reuid=65534 --regid=65534 --clear-groups} \
+        env -u XDG_CONFIG_HOME -u PLIVAREL_DOSSIER HOME="$maison" \
+        ${dossier_classe+"PLIVAREL_DOSSIER=$dossier_classe"} "$prefixe/bin/plivarel-lanceur" "$@")
     [ -f "$appel" ] || echec "le programme n'a pas été démarré"
+    [ ! -e /pris ] && [ ! -e "$tmp/pris" ] || echec "un nom de dossier a été exécuté"
 }
 
 demarre_dans() { # the program ran in folder $1
     [ "$(head -n 1 "$appel")" = "$(cd -- "$1" && pwd -P)" ] \
         || echec "programme démarré dans « $(head -n 1 "$appel") » au lieu de « $1 »"
+}
+
+sans_message() {
+    [ ! -e "$message" ] || echec "message inattendu : $(cat "$message")"
 }
 
 case $cas in
@@ -64,6 +85,88 @@ dossier_documents_xdg)
     cmp -s -- "$depart" "$dossier/modeles.txt" || echec "modèles absents du dossier des documents XDG"
     demarre_dans "$dossier"
     [ ! -e "$maison/Documents" ] || echec "dossier Documents créé malgré le réglage XDG"
+    ;;
+classe_par_la_variable)
+    # An empty class folder gets the starter models; the arguments go on.
+    mkdir -p -- "$classe"
+    dossier_classe=$classe lance --tableau
+    demarre_dans "$classe"
+    cmp -s -- "$depart" "$classe/modeles.txt" || echec "modèles de départ non copiés dans le dossier de la classe"
+    [ "$(sed -n '2,$p' "$appel")" = --tableau ] || echec "arguments transmis altérés : $(sed -n '2,$p' "$appel")"
+    [ ! -e "$maison/Documents" ] || echec "dossier des documents créé malgré le dossier de la classe"
+    sans_message
+    ;;
+classe_garde_ses_modeles)
+    # The teachers' models are never replaced, also when the file is empty.
+    for contenu in 111111111000000000111111111000000000111111111 ""; do
+        mkdir -p -- "$classe"
+        printf '%s' "$contenu" > "$classe/modeles.txt"
+        cp -- "$classe/modeles.txt" "$tmp/avant"
+        dossier_classe=$classe lance
+        demarre_dans "$classe"
+        cmp -s -- "$tmp/avant" "$classe/modeles.txt" || echec "le lanceur a écrasé les modèles de la classe"
+        sans_message
+    done
+    ;;
+classe_en_lecture_seule)
+    # The pupils' share, which they may read but not write: the program
+    # starts there as usual, with no message, and the launcher writes
+    # nothing into it, neither when it holds no model file nor over one.
+    command -v setpriv >/dev/null || saute "setpriv manque"
+    [ "$(id -u)" -eq 0 ] || saute "il faut root pour démarrer en tant que nobody"
+    chmod 1777 "$tmp" # where the stand-in records its start, as nobody
+    chown 65534:65534 "$maison"
+    mkdir -p -- "$classe"
+    chmod 755 "$tmp/serveur" "$classe"
+    eleve=1 dossier_classe=$classe lance
+    demarre_dans "$classe"
+    [ ! -e "$classe/modeles.txt" ] || echec "le lanceur a écrit dans le dossier en lecture seule"
+    sans_message
+    printf '%s\n' 111111111000000000111111111000000000111111111 > "$classe/modeles.txt"
+    cp -- "$classe/modeles.txt" "$tmp/avant"
+    eleve=1 dossier_classe=$classe lance
+    demarre_dans "$classe"
+    cmp -s -- "$tmp/avant" "$classe/modeles.txt" || echec "les modèles du dossier en lecture seule ont changé"
+    sans_message
+    [ "$(ls -A -- "$classe")" = modeles.txt ] || echec "fichiers laissés dans le dossier : $(ls -A -- "$classe")"
+    [ ! -e "$maison/Documents" ] || echec "dossier des documents créé malgré le dossier de la classe"
+    ;;
+classe_du_reglage)
+    # The first line of the setting file, ended by CR LF as a Windows editor
+    # leaves it; the variable wins over the file.
+    mkdir -p -- "$classe" "$(dirname -- "$reglage")" "$tmp/autre"
+    printf '%s\r\n%s\n' "$classe" "$tmp/autre" > "$reglage"
+    lance
+    demarre_dans "$classe"
+    cmp -s -- "$depart" "$classe/modeles.txt" || echec "modèles de départ non copiés dans le dossier du réglage"
+    dossier_classe="$tmp/autre" lance
+    demarre_dans "$tmp/autre"
+    # An empty first line names no folder: the documents folder, silently.
+    printf '\n%s\n' "$classe" > "$reglage"
+    lance
+    demarre_dans "$maison/Documents/Plivarel"
+    sans_message
+    ;;
+classe_introuvable)
+    # Missing, or a file in its place: the message names the folder and where
+    # it was set, and the program starts in the documents folder.
+    mkdir -p -- "$tmp/serveur"
+    : > "$tmp/serveur/fichier"
+    for absent in "$classe" "$tmp/serveur/fichier" "-"; do
+        dossier_classe=$absent lance
+        demarre_dans "$maison/Documents/Plivarel"
+        cmp -s -- "$depart" "$maison/Documents/Plivarel/modeles.txt" || echec "modèles de départ absents des documents"
+        [ -f "$message" ] || echec "aucun message pour le dossier « $absent »"
+        [ "$(wc -l < "$message")" -eq 1 ] || echec "un seul message attendu : $(cat "$message")"
+        grep -qF "« $absent »" "$message" || echec "le message ne nomme pas le dossier : $(cat "$message")"
+        grep -qF "PLIVAREL_DOSSIER" "$message" || echec "le message ne dit pas d'où vient le réglage"
+        grep -qF "« $maison/Documents/Plivarel »" "$message" || echec "le message ne dit pas où Plivarel s'ouvre"
+    done
+    mkdir -p -- "$(dirname -- "$reglage")"
+    printf '%s\n' "$classe" > "$reglage"
+    lance
+    demarre_dans "$maison/Documents/Plivarel"
+    grep -qF "$reglage" "$message" || echec "le message ne nomme pas le fichier de réglage : $(cat "$message")"
     ;;
 dossier_impossible)
     # A file where the documents folder should be: the pupil still gets the window.

@@ -83,10 +83,10 @@ grep -qxF ".$ancien" "$tmp/contenu" && echec "le paquet contient encore $ancien"
 [ "$(dpkg-deb -f "$deb" Package)" = plivarel ] || echec "nom de paquet inattendu"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || echec "section inattendue"
 # Extended regular expressions; the first ones come from shlibdeps, the last
-# two are named by hand.
+# three are named by hand.
 depend=$(dpkg-deb -f "$deb" Depends)
 for dependance in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libsodium[0-9]+' \
-                  qt6-qpa-plugins fonts-comic-neue; do
+                  qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n; do
     grep -qE "(^|, )$dependance( |,|$)" <<<"$depend" || echec "Depends ne cite pas $dependance : $depend"
 done
 
@@ -130,9 +130,10 @@ apt_ install "$deb"
 cmp -s "$distribue" "$reglage" || echec "$reglage n'est pas le réglage distribué"
 gestion "Grunel" "Grûnel" "le programme installé n'ouvre pas la gestion avec le seul mot de passe distribué"
 
-# Started as the desktop menu starts it: the Exec line (a bare command, split
-# as the menu splits it), a fresh home.
-commande=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.plivarel.Plivarel.desktop)
+# Started as the desktop menu starts it: the entry's own Exec line (the first;
+# those of its actions follow), a bare command split as the menu splits it,
+# a fresh home.
+commande=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.plivarel.Plivarel.desktop | head -n 1)
 maison="$tmp/maison"
 mkdir -p "$maison" "$tmp/run"
 chmod 700 "$tmp/run"

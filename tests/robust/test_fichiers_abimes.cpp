@@ -1,14 +1,13 @@
 // Damaged or strange model files, as a teacher may drop them in: each one is
 // loaded by start-up and by a reload, every slot is shown, and the file stays
-// exactly as it was, since nothing was saved.
+// exactly as it was, since nothing was saved. (A missing file and what is not
+// a regular file are the table of tests/models/test_fichier.cpp.)
 //
 // Each load runs in a child process with a deadline, so that a crash or a
-// hang (a FIFO opened for reading blocks until a writer comes) is reported
-// as the failure of its own case.
+// hang is reported as the failure of its own case.
 
-#include "tests/robust/fils.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +28,6 @@ using namespace plivarel::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the folder looks like: every entry, its type, size, inode and
-// modification time, and the bytes of small regular files.
-std::map<std::string, std::string> releve(const fs::path& dossier)
-{
-    std::map<std::string, std::string> r;
-    for (const auto& e : fs::directory_iterator(dossier)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        std::string d = std::to_string(st.st_mode) + ' ' + std::to_string(st.st_size) + ' '
-                        + std::to_string(st.st_ino) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.'
-                        + std::to_string(st.st_mtim.tv_nsec);
-        if (S_ISREG(st.st_mode) && st.st_size < (1 << 20))
-            d += ' ' + litFichier(e.path());
-        r[e.path().filename().string()] = d;
-    }
-    return r;
-}
 
 struct Cas {
     const char* nom;
@@ -73,9 +54,8 @@ void fichier(const std::string& contenu) { ecritFichier(nomFichierModeles, conte
 // what went wrong.
 std::string chargeEtMontre(const Cas& c)
 {
-    BureauTest bureau;
-    Form1 f(bureau, MotDePasse(reglageDistribue()));
-    f.Form_Load();
+    Fenetre w;
+    Form1& f = w.f;
     std::string m;
     const auto verifie = [&](const char* quand) {
         if (f.liste.nbModeles != c.nbModeles || f.liste.fichierTropLong != c.tropLong)
@@ -103,32 +83,32 @@ std::string chargeEtMontre(const Cas& c)
 }
 
 const Cas cas[]{
-    {"absent", [] {}, 0},
     {"empty", [] { fichier(""); }, 0},
     {"only line ends", [] { fichier("\n\r\n\r\r\n\n\n\r"); }, 0},
     {"CR-only line ends", [] { fichier(m45 + '\r' + m45 + '\r' + m45); }, 3, false, 45},
     {"lines of 0 characters between models", [] { fichier("\n\n" + m45 + "\n\n\n" + m45 + "\n\n"); }, 2, false, 45},
-    {"a line of 100,000 characters", [] { fichier(std::string(100'000, '1') + '\n' + m45 + '\n'); }, 2, false, 100'000},
+    // A line longer than longueurMaxLigne is kept cut, and the load stops
+    // there: the model after it is not read.
+    {"a line of 100,000 characters", [] { fichier(std::string(100'000, '1') + '\n' + m45 + '\n'); }, 1, false,
+     longueurMaxLigne},
+    {"a line of exactly the longest length", [] { fichier(std::string(longueurMaxLigne, '1') + '\n' + m45 + '\n'); },
+     2, false, longueurMaxLigne},
     {"NUL bytes", [] { fichier(std::string("01\0\0" "10\n\0\n\0\0\0", 12)); }, 3, false, 6},
-    {"bytes that are not UTF-8", [] { fichier("\xff\xfe\xc3\x28\x80\xbf\n\xed\xa0\x80" + m45 + "\n"); }, 2, false, 6},
+    // Not at the start: FF FE there is the byte order mark of UTF-16.
+    {"bytes that are not UTF-8", [] { fichier("\xc3\x28\xff\xfe\x80\xbf\n\xed\xa0\x80" + m45 + "\n"); }, 2, false, 6},
     {"5,000 lines", [] { fichier(repete(m45 + '\n', 5000)); }, nbSlots, true, 45},
     {"1001 lines exactly", [] { fichier(repete(m45 + "\r\n", nbSlots)); }, nbSlots, false, 45},
-    {"50 MB without a line end (sparse)",
+    // A broken copy: 2 GB of NUL bytes, read no further than its first
+    // longueurMaxLigne characters.
+    {"2 GB without a line end (sparse)",
      [] {
          const int fd = ::open(nomFichierModeles, O_WRONLY | O_CREAT | O_TRUNC, 0644);
          ASSERT_GE(fd, 0);
-         ASSERT_EQ(::ftruncate(fd, 50 << 20), 0);
+         ASSERT_EQ(::ftruncate(fd, off_t{2} << 30), 0);
          ::close(fd);
      },
-     1, false, std::size_t{50} << 20},
+     1, false, longueurMaxLigne},
     {"50 MB of model lines", [] { fichier(repete(m45 + '\n', (50 << 20) / 46)); }, nbSlots, true, 45},
-    {"a directory", [] { fs::create_directory(nomFichierModeles); }, 0},
-    {"a dangling symbolic link", [] { fs::create_symlink("nulle-part.txt", nomFichierModeles); }, 0},
-    {"a FIFO", [] { ASSERT_EQ(::mkfifo(nomFichierModeles, 0644), 0); }, 0},
-    {"a link to a FIFO", [] {
-         ASSERT_EQ(::mkfifo("tube", 0644), 0);
-         fs::create_symlink("tube", nomFichierModeles);
-     }, 0},
     {"unreadable", [] {
          fichier(m45 + '\n');
          fs::permissions(nomFichierModeles, fs::perms::none);
@@ -148,9 +128,9 @@ TEST(FichiersAbimes, ABadModelFileLoadsWithoutCrashOrHangAndIsNotWritten)
             attendu.nbModeles = lisible ? 1 : 0;
             attendu.longueurPremier = 45;
         }
-        const auto avant = releve(dossier.chemin());
+        const auto avant = etatDuDossier(dossier.chemin());
         EXPECT_EQ(dansUnFils([&] { return chargeEtMontre(attendu); }, std::chrono::seconds(60)), "");
-        EXPECT_EQ(releve(dossier.chemin()), avant) << "the folder changed although nothing was saved";
+        EXPECT_EQ(etatDuDossier(dossier.chemin()), avant) << "the folder changed although nothing was saved";
     }
 }
 

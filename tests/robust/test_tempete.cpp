@@ -1,17 +1,17 @@
 // Random event storms through the whole window: every handler, clicks on open
 // and closed cells, right and wrong passwords, saves and deletions on a real
 // "modeles.txt", some of them made to fail by a file-size limit or by a
-// directory in the file's place. After every event the window's rules are
-// checked; a failure is reported with its seed and a shrunk sequence that
-// still shows it.
+// directory in the file's place, and the file changed behind the window's
+// back as another window or an editor would. After every event the window's
+// rules are checked; a failure is reported with its seed and a shrunk
+// sequence that still shows it.
 //
 // PLIVAREL_GRAINE fixes the seed (printed by every run), PLIVAREL_EVENEMENTS
 // the number of events of each storm (a million by default).
 
-#include "tests/robust/fils.h"
 #include "tests/robust/retrecit.h"
-#include "tests/support/bureau_test.h"
-#include "tests/support/outils.h"
+#include "tests/support/banc.h"
+#include "tests/support/fils.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -42,14 +42,17 @@ enum class Genre : std::uint8_t {
     afficheBG, cacheBG, sauve, supprime, aide, about,
     // Not clicks: the disk refusing the next rewrites, then accepting them.
     dossier, limite,
+    // Nor this: another window or an editor changes the file (Edition).
+    edition,
 };
-constexpr std::size_t nbGenres = static_cast<std::size_t>(Genre::limite) + 1;
+constexpr std::size_t nbGenres = static_cast<std::size_t>(Genre::edition) + 1;
 
 struct Evenement {
     Genre genre;
     std::uint8_t grille = 0;  // Cellule: which grid
     std::uint8_t indice = 0;  // Cellule: the cell; afficheBG: the answer;
-                              // dossier: 1 in place, 0 taken away; limite: Limite
+                              // dossier: 1 in place, 0 taken away; limite: Limite;
+                              // edition: Edition
 };
 
 // Answers to the password prompt; the first one is the password, the last
@@ -61,6 +64,12 @@ constexpr std::uint8_t rejetee = 7;
 // File-size limits of the storm's process, which make a rewrite fail at the
 // write once the new file would pass them.
 enum Limite : std::uint8_t { levee, zero, tailleDuFichier, unModeleDePlus };
+
+// What another writer does to the file while the window has it loaded: the
+// save of another window, its deletion of the first model, and an editor
+// saving the same models with a UTF-8 byte order mark and CRLF, or in
+// UTF-16.
+enum Edition : std::uint8_t { ajoutAilleurs, suppressionAilleurs, enregistreBomCrlf, enregistreUtf16, nbEditions };
 
 // Weights per ten thousand events. Saves and deletions touch the disk, so
 // they stay rare; the password item is frequent enough for the management
@@ -78,15 +87,18 @@ constexpr Poids poids[]{
     {Genre::corriger, 450},  {Genre::afficheBG, 60}, {Genre::cacheBG, 25},
     {Genre::sauve, 20},      {Genre::supprime, 20},  {Genre::aide, 35},
     {Genre::about, 35},      {Genre::dossier, 2},    {Genre::limite, 8},
+    {Genre::edition, 40},
 };
 
-// avecDossier: whether "modeles.txt" may be replaced by a directory. Any load
-// then gives an empty list, and "Modèle" loads: a long list would be gone
-// within a few events.
+// avecDossier: whether "modeles.txt" may be replaced by a directory, or
+// changed by another writer. Any load then gives an empty list, and "Modèle"
+// loads: a long list would be gone within a few events.
 std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien, bool avecDossier)
 {
     std::mt19937_64 gen(graine);
-    const auto poidsDe = [&](const Poids& p) { return p.genre == Genre::dossier && !avecDossier ? 0 : p.poids; };
+    const auto poidsDe = [&](const Poids& p) {
+        return (p.genre == Genre::dossier || p.genre == Genre::edition) && !avecDossier ? 0 : p.poids;
+    };
     int total = 0;
     for (const Poids& p : poids)
         total += poidsDe(p);
@@ -115,6 +127,8 @@ std::vector<Evenement> tire(std::uint64_t graine, std::size_t combien, bool avec
             e.indice = static_cast<std::uint8_t>(gen() % 2);
         } else if (g == Genre::limite) {
             e.indice = static_cast<std::uint8_t>(gen() % 4 ? 0 : 1 + gen() % 3);
+        } else if (g == Genre::edition) {
+            e.indice = static_cast<std::uint8_t>(gen() % nbEditions);
         }
         v.push_back(e);
     }
@@ -126,7 +140,7 @@ std::string decrit(const Evenement& e)
     static const char* const noms[]{
         "clic", "libre_Click", "modele_Click", "precedant_Click", "suivant_Click",
         "Corrige_Click", "corriger_Click", "afficheBG_Click", "cacheBG_Click",
-        "sauve_Click", "supprime_Click", "aide_Click", "about_Click", "", ""};
+        "sauve_Click", "supprime_Click", "aide_Click", "about_Click", "", "", ""};
     std::string s = noms[static_cast<int>(e.genre)];
     if (e.genre == Genre::Cellule)
         s = "Text" + std::to_string(e.grille + 1) + "_Click(" + std::to_string(e.indice) + ")";
@@ -139,6 +153,13 @@ std::string decrit(const Evenement& e)
                                            "file-size limit at the size of modeles.txt",
                                            "file-size limit at the size of modeles.txt plus one model"};
         s = limites[e.indice];
+    }
+    if (e.genre == Genre::edition) {
+        static const char* const editions[]{
+            "another window appends a model", "another window deletes the first model",
+            "an editor saves the same models with a UTF-8 byte order mark and CRLF",
+            "an editor saves the same models in UTF-16"};
+        s = editions[e.indice];
     }
     return s;
 }
@@ -227,11 +248,15 @@ std::string seulFichier(const std::string& contenu)
 class Tempete {
 public:
     Tempete(const Depart& depart, const std::string& reglage)
-        : form_(bureau_, MotDePasse(reglage))
+        : banc_(depart.contenu ? Fichier::octets(*depart.contenu) : Fichier::aucun(), reglage),
+          bureau_(banc_.bureau), form_(banc_.f)
     {
-        if (depart.contenu)
-            ecritFichier(nomFichierModeles, *depart.contenu);
-        form_.Form_Load();
+        if (depart.contenu) {
+            std::istringstream s(*depart.contenu);
+            for (std::string l; std::getline(s, l);)
+                if (!l.empty())
+                    fichier_.push_back(l);
+        }
         attendu_ = form_.visibles;
         for (Bouton b : {Bouton::libre, Bouton::modele, Bouton::precedant, Bouton::suivant, Bouton::Corrige})
             attendu_[idx(b)] = true;
@@ -273,6 +298,11 @@ public:
     std::array<long, nbGenres> effectifs{};
     long refus = 0;
     long echecs = 0;
+    // Saves and deletions made on a file that another writer had changed
+    // since the window's load, and deletions refused because their model
+    // had moved.
+    long surUnFichierChange = 0;
+    long deplaces = 0;
     int plusGrandeListe = 0;
 
 private:
@@ -367,25 +397,52 @@ private:
             const std::string avant = releveDossier();
             const int n = f.liste.nbModeles;
             const std::string dessin = motif(f.plateau.Text1);
-            // The size of the file the rewrite has to write: the list and
-            // the new pattern, or the list less the model deleted (the
-            // current one, or the last when the current one is past it).
-            std::size_t taille = 0;
-            for (int i = 0; i < n && i < nbSlots; ++i)
-                taille += f.liste.modeles[static_cast<std::size_t>(i)].size() + 1;
+            // What the file must hold once the change is made, from the
+            // storm's own record of the file as it is now, which another
+            // writer may have changed since the window loaded it: a save
+            // appends the pattern; a deletion removes the model that the
+            // window means (the current one, or its last when the current
+            // one is past it) when the file still holds it at that place,
+            // and nothing otherwise.
+            const std::vector<std::string> charges(f.liste.modeles.begin(), f.liste.modeles.begin() + n);
+            const int nFichier = static_cast<int>(fichier_.size());
+            const bool change = charges != fichier_;
+            std::vector<std::string> attendu = fichier_;
+            bool deplace = false;
             if (e.genre == Genre::sauve) {
-                taille += nbCellules + 1;
-            } else if (n > 0) {
-                const int parti = f.numModele >= 0 && f.numModele < n ? f.numModele : n - 1;
-                taille -= f.liste.modeles[static_cast<std::size_t>(parti)].size() + 1;
+                attendu.push_back(dessin);
+            } else {
+                const int j = f.numModele < n ? f.numModele : n - 1;
+                if (j >= 0 && j < nFichier && fichier_[static_cast<std::size_t>(j)] == charges[static_cast<std::size_t>(j)])
+                    attendu.erase(attendu.begin() + j);
+                else
+                    // A directory in the file's place is found before any
+                    // model: the rewrite fails instead.
+                    deplace = change && !enferme_;
             }
+            // The size of the file the rewrite has to write.
+            const std::size_t taille = fichierDe(attendu).size();
             const bool bloquee = ecritureBloquee(taille);
+            const bool illisible = f.liste.lectureIncomplete;
             if (e.genre == Genre::sauve)
                 f.sauve_Click();
             else
                 f.supprime_Click();
             const std::string apres = releveDossier();
             const std::string cas = decrit(e) + " with " + std::to_string(n) + " models, " + etatDisque(taille);
+            // A directory in the file's place at the last load.
+            if (illisible) {
+                if (f.Commente != textes::fichierIllisible || apres != avant)
+                    return std::pair{"what the last load could not read is never overwritten",
+                                     cas + ", status \"" + f.Commente + "\""};
+                break;
+            }
+            deplaces += f.Commente == textes::fichierChange;
+            if (f.Commente == textes::fichierChange && !deplace)
+                return std::pair{"a deletion is refused as changed only when its model has moved in the file", cas};
+            if (deplace && f.Commente != textes::fichierChange && f.Commente != textes::fichierTropLong)
+                return std::pair{"a deletion whose model has moved in the file removes nothing and says so",
+                                 cas + ", status \"" + f.Commente + "\""};
             if (f.Commente == textes::ecritureImpossible) {
                 if (!bloquee)
                     return std::pair{"a rewrite fails only when the disk refuses it", cas};
@@ -409,11 +466,15 @@ private:
                                  cas + ", status \"" + f.Commente + "\""};
             if (apres != seulFichier(fichierDesSlots(f.liste)))
                 return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
-            if (e.genre == Genre::sauve
-                && (f.liste.nbModeles != n + 1 || f.liste.modeles[static_cast<std::size_t>(n)] != dessin))
-                return std::pair{"a save appends the pattern of model grid 1", std::to_string(n)};
-            if (e.genre == Genre::supprime && f.liste.nbModeles != (n > 0 ? n - 1 : 0))
-                return std::pair{"a deletion removes one model", std::to_string(n)};
+            if (apres != seulFichier(fichierDe(attendu)))
+                return std::pair{"a save or a deletion applies its one change to the file as it is now", cas};
+            if (e.genre == Genre::sauve && modelesCharges(f.liste) != attendu)
+                return std::pair{"a save appends the pattern of model grid 1 to the list", cas};
+            if (e.genre == Genre::supprime && modelesCharges(f.liste) != attendu)
+                return std::pair{"a deletion removes the current model, or the last when the current one is past it",
+                                 cas + ", numModele " + std::to_string(f.numModele)};
+            fichier_ = attendu;
+            surUnFichierChange += change;
             break;
         }
         case Genre::dossier:
@@ -421,6 +482,9 @@ private:
             break;
         case Genre::limite:
             limite(static_cast<Limite>(e.indice));
+            break;
+        case Genre::edition:
+            edite(static_cast<Edition>(e.indice));
             break;
         case Genre::aide:
             f.aide_Click();
@@ -472,6 +536,55 @@ private:
                 fs::rename(cote, nom);
         }
         enferme_ = oui;
+    }
+
+    // Changes the file as another window or an editor would, with the
+    // storm's file-size limit lifted for the time of it; nothing while a
+    // directory stands in the file's place.
+    void edite(Edition quoi)
+    {
+        if (enferme_)
+            return;
+        std::vector<std::string> m = fichier_;
+        std::string contenu;
+        switch (quoi) {
+        case ajoutAilleurs: {
+            std::string autre(nbCellules, '0');
+            autre[autres_ % nbCellules] = '1';
+            autre[(autres_ / nbCellules + 7) % nbCellules] = '1';
+            ++autres_;
+            m.push_back(autre);
+            contenu = fichierDe(m);
+            break;
+        }
+        case suppressionAilleurs:
+            if (m.empty())
+                return;
+            m.erase(m.begin());
+            contenu = fichierDe(m);
+            break;
+        case enregistreBomCrlf:
+            contenu = "\xEF\xBB\xBF";
+            for (const std::string& l : m)
+                contenu += l + "\r\n";
+            break;
+        case enregistreUtf16:
+            contenu = "\xFF\xFE";
+            for (const std::string& l : m)
+                for (const char c : l + "\r\n") {
+                    contenu += c;
+                    contenu += '\0';
+                }
+            break;
+        case nbEditions:
+            return;
+        }
+        rlimit r{};
+        ::getrlimit(RLIMIT_FSIZE, &r);
+        ::setrlimit(RLIMIT_FSIZE, &origine_);
+        ecritFichier(nomFichierModeles, contenu);
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        fichier_ = std::move(m);
     }
 
     // Sets the process's file-size limit, with SIGXFSZ ignored so that a
@@ -553,13 +666,19 @@ private:
         return false;
     }
 
-    BureauTest bureau_;
-    Form1 form_;
+    // The storm's own folder and window.
+    Banc banc_;
+    BureauTest& bureau_;
+    Form1& form_;
     decltype(EtatForm1::visibles) attendu_{};
     rlimit origine_{};
     bool enferme_ = false;
     std::optional<std::uintmax_t> limite_;
     ListeModeles frais_; // a fresh load, to compare with the window's list
+    // The models that the file holds, as the storm itself made them: the
+    // start, each change that the window reported as made, each edit.
+    std::vector<std::string> fichier_;
+    unsigned autres_ = 0; // models appended by the other writer so far
 };
 
 // Plays the events from a fresh window in a fresh folder, in a child process
@@ -578,7 +697,6 @@ std::optional<Echec> rejoue(const Depart& depart, const std::string& reglage, co
     *courant = 0;
     const std::string m = dansUnFils(
         [&]() -> std::string {
-            DossierTemporaire dossier;
             Tempete t(depart, reglage);
             for (std::size_t n = 0; n < v.size(); ++n) {
                 *courant = n;
@@ -593,7 +711,10 @@ std::optional<Echec> rejoue(const Depart& depart, const std::string& reglage, co
             }
             const auto nb = [&](Genre g) { return std::to_string(t.effectifs[static_cast<std::size_t>(g)]); };
             return "ok\t" + nb(Genre::sauve) + " saves and " + nb(Genre::supprime) + " deletions reported ("
-                   + std::to_string(t.refus) + " refused, " + std::to_string(t.echecs) + " of them failed writes), " + nb(Genre::Corrige) + " checks, "
+                   + std::to_string(t.refus) + " refused, " + std::to_string(t.echecs) + " of them failed writes, "
+                   + std::to_string(t.deplaces) + " because the model had moved), "
+                   + std::to_string(t.surUnFichierChange) + " made on a file changed by another writer, "
+                   + nb(Genre::Corrige) + " checks, "
                    + nb(Genre::modele) + " random models, longest list " + std::to_string(t.plusGrandeListe);
         },
         std::chrono::seconds(500), silencieux);

@@ -1,6 +1,7 @@
 #pragma once
-// The test double of the desktop: records every call and answers the
-// password prompt from a queue.
+// Two doubles of the desktop. BureauTest records every call and answers the
+// password prompt from a queue; BureauMuet answers at once and records
+// nothing, for programs that run a handler millions of times.
 
 #include "app/bureau.h"
 
@@ -41,6 +42,17 @@ public:
         return r;
     }
     void termine() override { ++fins; }
+};
+
+// No sound, boxes dismissed, every prompt answered with reponse.
+class BureauMuet : public Bureau {
+public:
+    void bip() override {}
+    void boiteMessage(std::string_view, std::string_view) override {}
+    std::string saisieCachee(std::string_view, std::string_view) override { return reponse; }
+    void termine() override {}
+
+    std::string reponse;
 };
 
 } // namespace plivarel::test

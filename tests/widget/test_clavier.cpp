@@ -2,10 +2,9 @@
 // arrows across a grid in screen directions, Space as a click; and what a
 // screen reader reads of buttons, status box and cells.
 
-#include "banc.h"
+#include "tests/support/banc_qt.h"
 
 #include "app/qt/accessibilite.h"
-#include "app/qt/pixels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -87,7 +86,7 @@ void TestClavier::flechesSuiventLesDirectionsDeLEcranEtSArretentAuBord()
     QFETCH(int, depart);
     QFETCH(int, touche);
     QFETCH(int, arrivee);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     VueGrille* vue = banc.vue(grille);
     vue->setFocus(Qt::TabFocusReason);
     vue->setCelluleFocus(depart);
@@ -99,7 +98,7 @@ void TestClavier::flechesSuiventLesDirectionsDeLEcranEtSArretentAuBord()
 
 void TestClavier::marqueDeFocusContrasteSansCacherLaCouleur()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     VueGrille* vue = banc.vue(NumGrille::Text2);
     banc.fenetre->clicCellule(NumGrille::Text2, 1); // a black cell beside a white one
     for (int i : {0, 1}) {
@@ -151,7 +150,7 @@ void TestClavier::cellulesNommeesParGrilleLigneColonneCouleurEtFermeesIndisponib
     QFETCH(int, i);
     QFETCH(QString, nom);
     QFETCH(bool, indisponible);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     banc.fenetre->clicCellule(NumGrille::Text1, 8);
     if (verifie)
         QTest::mouseClick(banc.bouton(Bouton::Corrige), Qt::LeftButton);
@@ -169,17 +168,21 @@ void TestClavier::cellulesNommeesParGrilleLigneColonneCouleurEtFermeesIndisponib
 
 void TestClavier::boutonsEtCommenteNommesEnFrancais()
 {
-    Banc banc(troisModeles());
-    const std::pair<const char*, Controle> boutons[] = {
-        {"libre", Controle::libre},     {"modele", Controle::modele},   {"precedant", Controle::precedant},
-        {"suivant", Controle::suivant}, {"Corrige", Controle::Corrige}, {"corriger", Controle::corriger},
-        {"sauve", Controle::sauve},     {"supprime", Controle::supprime}};
-    for (auto [nom, controle] : boutons) {
-        const std::string_view libelle = placement(controle).libelle;
+    BancQt banc(troisModeles());
+    // Written out here, not taken from the window's table.
+    const std::pair<const char*, QString> boutons[] = {
+        {"libre", QStringLiteral("Libre")},
+        {"modele", QStringLiteral("Modèle au hasard")},
+        {"precedant", QStringLiteral("<")},
+        {"suivant", QStringLiteral(">")},
+        {"Corrige", QStringLiteral("Vérifie")},
+        {"corriger", QStringLiteral("Corriger")},
+        {"sauve", QStringLiteral("Sauver le modèle")},
+        {"supprime", QStringLiteral("Supprimer le modèle")}};
+    for (const auto& [nom, attendu] : boutons) {
         auto* b = banc.fenetre->findChild<QPushButton*>(QString::fromLatin1(nom));
-        QVERIFY(b);
-        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name),
-                 texteQt(libelle));
+        QVERIFY2(b, nom);
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), attendu);
     }
     QAccessibleInterface* commente = QAccessible::queryAccessibleInterface(banc.fenetre->commente());
     QCOMPARE(commente->text(QAccessible::Name), QStringLiteral("Commentaire"));
@@ -188,7 +191,7 @@ void TestClavier::boutonsEtCommenteNommesEnFrancais()
 
 void TestClavier::exerciceEntierAuClavierSeulSansErreur()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     Form1& f = banc.form();
     std::vector<QWidget*> passes;
 

@@ -2,10 +2,17 @@
 // the handlers only on open cells and repaint only what changed, buttons
 // and the status box follow the core, the boxes show their lines.
 
-#include "banc.h"
+#include "tests/support/banc_qt.h"
+#include "tests/support/textes_attendus.h"
+
+#include "app/qt/bouton.h"
+#include "app/qt/demarrage.h"
+#include "app/qt/libelle.h"
+#include "app/qt/pixels.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +26,7 @@ using namespace plivarel;
 using namespace plivarel::test;
 
 Q_DECLARE_METATYPE(plivarel::NumGrille)
+Q_DECLARE_METATYPE(plivarel::Controle)
 
 namespace {
 
@@ -35,24 +43,6 @@ public:
 };
 
 QColor pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
-
-// Runs a script of events: "Text2:0" clicks cell 0 of Text2 at its centre,
-// any other word clicks the button of that name.
-void joue(Banc& banc, const QString& script)
-{
-    for (const QString& mot : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = mot.split(QLatin1Char(':'));
-        if (parts.size() == 2) {
-            auto* vue = banc.fenetre->findChild<VueGrille*>(parts[0]);
-            QVERIFY(vue);
-            QTest::mouseClick(vue, Qt::LeftButton, {}, vue->rectLocal(parts[1].toInt()).center());
-        } else {
-            auto* b = banc.fenetre->findChild<QPushButton*>(mot);
-            QVERIFY2(b && b->isVisible(), qPrintable(mot));
-            QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
-}
 
 // Answers the next modal box with f once it is open.
 template <typename F> void repondAuModal(F f)
@@ -77,7 +67,11 @@ private slots:
     void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion_data();
     void inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion();
     void fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement();
+    void textesDeQtEnFrancaisSousUneSessionAnglaise_data();
+    void textesDeQtEnFrancaisSousUneSessionAnglaise();
     void menusPortentLeursLibellesSansRaccourciNiSeparateur();
+    void libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant_data();
+    void libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant();
 };
 
 void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule_data()
@@ -98,7 +92,7 @@ void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule()
     QFETCH(NumGrille, grille);
     QFETCH(int, cellule);
     QFETCH(bool, ouverte);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     const EtatForm1 avant = banc.form();
     Peintures peintures;
     for (NumGrille g : toutesLesGrilles)
@@ -134,21 +128,21 @@ void TestFenetre::clicSurCelluleOuverteAtteintLeCoeurEtRepeintSaCelluleSeule()
 
 void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler_data()
 {
-    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("pas");
     QTest::addColumn<QString>("commente");
     QTest::newRow("démarrage") << "" << QStringLiteral("Modèles :  3");
-    QTest::newRow("vérifie avec erreurs") << "Text2:0 Corrige" << QStringLiteral("Erreurs:  1");
-    QTest::newRow("corriger rend les boutons") << "Text2:0 Corrige corriger" << QStringLiteral("Erreurs:  1");
-    QTest::newRow("modèle suivant") << "suivant" << QStringLiteral("Modèle n°  3/ 3");
-    QTest::newRow("libre") << "suivant libre" << QString::fromUtf8(textes::modeLibre);
+    QTest::newRow("vérifie avec erreurs") << "2:0 Vérifie" << QStringLiteral("Erreurs:  1");
+    QTest::newRow("corriger rend les boutons") << "2:0 Vérifie Corriger" << QStringLiteral("Erreurs:  1");
+    QTest::newRow("modèle suivant") << ">" << QStringLiteral("Modèle n°  3/ 3");
+    QTest::newRow("libre") << "> Libre" << QString::fromUtf8(textes::modeLibre);
 }
 
 void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
 {
-    QFETCH(QString, script);
+    QFETCH(QString, pas);
     QFETCH(QString, commente);
-    Banc banc(troisModeles());
-    joue(banc, script);
+    BancQt banc(troisModeles());
+    banc.joue(pas.toStdString());
     for (int b = 0; b < nbBoutons; ++b)
         QCOMPARE(banc.bouton(static_cast<Bouton>(b))->isVisible(), banc.form().visibles[static_cast<std::size_t>(b)]);
     QCOMPARE(banc.fenetre->commente()->toPlainText(), commente);
@@ -157,7 +151,7 @@ void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
 
 void TestFenetre::boiteAideMontreSesSixLignesSansIcone()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     const EtatForm1 avant = banc.form();
     QString texte, titre;
     QMessageBox::Icon icone = QMessageBox::Warning;
@@ -176,14 +170,12 @@ void TestFenetre::boiteAideMontreSesSixLignesSansIcone()
     QCOMPARE(titre, QStringLiteral("Aide:"));
     QCOMPARE(icone, QMessageBox::NoIcon);
     QCOMPARE(nbBoutonsBoite, 1);
-    const QStringList lignes = texte.split(QLatin1Char('\n'));
-    QCOMPARE(lignes.size(), 6);
-    QCOMPARE(lignes[0], QStringLiteral("Plivarel:   CP CE1"));
-    QVERIFY(lignes[1].isEmpty());
-    QVERIFY(lignes[2].endsWith(QStringLiteral("quadrillages. ")));
-    QCOMPARE(lignes[3], QStringLiteral("Version pour Windows 98"));
-    QVERIFY(lignes[4].isEmpty());
-    QCOMPARE(lignes[5], QStringLiteral("Pour plus de détails, consulter le fichier Manuel.txt ."));
+    // The lines that the core test of the box checks too, each on a line
+    // of its own on the screen.
+    QStringList attendues;
+    for (const std::string& l : lignesAide)
+        attendues << QString::fromStdString(l);
+    QCOMPARE(texte.split(QLatin1Char('\n')), attendues);
     QVERIFY(!texte.contains(QLatin1Char('\r')));
     QVERIFY(banc.form() == avant);
 }
@@ -203,7 +195,7 @@ void TestFenetre::inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion()
     QFETCH(QString, saisie);
     QFETCH(bool, valide);
     QFETCH(bool, gestion);
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QLineEdit::EchoMode echo = QLineEdit::Normal;
     QString depart = QStringLiteral("?");
     repondAuModal([&](QWidget* m) {
@@ -224,7 +216,7 @@ void TestFenetre::inviteMotDePasseMasqueLaSaisieEtOuvreLaGestion()
 
 void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     FenetreForm1& f = *banc.fenetre;
     QCOMPARE(f.centralWidget()->size(), QSize(561, 414));
     QCOMPARE(f.windowTitle(), QString::fromStdString(titreFenetre()));
@@ -244,9 +236,54 @@ void TestFenetre::fenetreCentreeAZoneClienteFixeQuiNeBougePasAuRedimensionnement
     QCOMPARE(f.vueGrille(NumGrille::Text2)->geometry(), QRect(312, 264, 217, 121));
 }
 
+// Qt's own captions as a person reads them: no access-key ampersand, no
+// shortcut after the tab.
+QStringList libelles(const QList<QAction*>& actions)
+{
+    QStringList l;
+    for (QAction* a : actions)
+        if (!a->isSeparator())
+            l << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    return l;
+}
+
+void TestFenetre::textesDeQtEnFrancaisSousUneSessionAnglaise_data()
+{
+    QTest::addColumn<QString>("ou");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::newRow("boutons de l'invite du mot de passe") << "invite" << QStringList{"OK", "Annuler"};
+    QTest::newRow("menu contextuel de la boîte de commentaire")
+        << "Commente"
+        << QStringList{"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"};
+}
+
+void TestFenetre::textesDeQtEnFrancaisSousUneSessionAnglaise()
+{
+    QFETCH(QString, ou);
+    QFETCH(QStringList, attendus);
+    // The tests run under the C locale, in which Qt speaks English.
+    QVERIFY(QLocale::system().language() != QLocale::French);
+    BancQt banc(troisModeles());
+    QStringList vus;
+    if (ou == QLatin1String("invite")) {
+        repondAuModal([&](QWidget* m) {
+            auto* boutons = m->findChild<QDialogButtonBox*>();
+            QVERIFY(boutons);
+            for (QAbstractButton* b : boutons->buttons())
+                vus << b->text().remove(QLatin1Char('&'));
+            qobject_cast<QDialog*>(m)->reject();
+        });
+        banc.fenetre->findChild<QAction*>(QStringLiteral("afficheBG"))->trigger();
+    } else {
+        std::unique_ptr<QMenu> menu(banc.fenetre->commente()->createStandardContextMenu());
+        vus = libelles(menu->actions());
+    }
+    QCOMPARE(vus, attendus);
+}
+
 void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
 {
-    Banc banc(troisModeles());
+    BancQt banc(troisModeles());
     QStringList vus;
     for (QAction* titre : banc.fenetre->menuBar()->actions()) {
         vus << titre->text();
@@ -260,6 +297,46 @@ void TestFenetre::menusPortentLeursLibellesSansRaccourciNiSeparateur()
                                QStringLiteral("&Afficher les boutons pour la gestion des modèles"),
                                QStringLiteral("&Cacher les boutons de gestion"), QStringLiteral("&Quitter"),
                                QStringLiteral("&?"), QStringLiteral("A&ide"), QStringLiteral("A &propos de...")}));
+}
+
+void TestFenetre::libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant_data()
+{
+    QTest::addColumn<Controle>("controle");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("bandeau, 13,8 points")
+        << Controle::Label3 << QStringList{" CP        CE", "Constructions", "symétriques sur", "quadrillages"};
+    QTest::newRow("Modèle 1:, 10,8 points") << Controle::Label1_0 << QStringList{"Modèle 1:"};
+    QTest::newRow("Modèle 2:, 10,8 points") << Controle::Label1_1 << QStringList{"Modèle 2:"};
+    QTest::newRow("Libre, 7,8 points") << Controle::libre << QStringList{"Libre"};
+    QTest::newRow("Modèle au hasard, 7,8 points") << Controle::modele << QStringList{"Modèle au hasard"};
+    QTest::newRow("Corriger, 7,8 points") << Controle::corriger << QStringList{"Corriger"};
+}
+
+// Qt's font engines are a whole number of pixels high; the captions are
+// laid out and drawn at the point size of the table itself (7.8 points are
+// 10.4 pixels at 96 dpi, not 10), and still fit their control, broken at
+// the same blanks.
+void TestFenetre::libellesComicASaTailleExacteTiennentEtSeCoupentCommeAvant()
+{
+    QFETCH(Controle, controle);
+    QFETCH(QStringList, lignes);
+    BancQt banc(troisModeles());
+    const Placement& pl = placement(controle);
+    QFont police = policeQt(pl.police);
+    QRect zone = rectQt(pl.rect);
+    for (const RangBouton& r : boutons)
+        if (r.controle == controle) {
+            auto* b = qobject_cast<BoutonLibelle*>(banc.bouton(r.bouton));
+            QVERIFY(b);
+            police = b->font();
+            zone = b->zoneLibelle();
+        }
+    QCOMPARE(police.pointSizeF(), pl.police.points);
+    const MiseEnPage m = miseEnPage(texteQt(pl.libelle), police, *banc.fenetre, zone.width());
+    QVERIFY2(qAbs(m.pixels - pl.police.points * 96.0 / 72.0) < 1e-9, qPrintable(QString::number(m.pixels)));
+    QCOMPARE(m.lignes, lignes);
+    QVERIFY2(m.largeur <= zone.width(), qPrintable(QString::number(m.largeur)));
+    QVERIFY2(m.hauteur <= zone.height(), qPrintable(QString::number(m.hauteur)));
 }
 
 QTEST_MAIN(TestFenetre)

@@ -13,10 +13,16 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$racine/build-fuzz"
 secondes="${PLIVAREL_FUZZ_SECONDES:-60}"
 
-CC=clang CXX=clang++ cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=OFF -DPLIVAREL_VIEW=OFF \
+CC=clang-14 CXX=clang++-14 cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=OFF -DPLIVAREL_VIEW=OFF \
   -DPLIVAREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target fuzz_modeles
 
+# Reports name functions and lines: llvm-symbolizer (package llvm), which
+# may carry its version in its name.
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
+  ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)"
+  export ASAN_SYMBOLIZER_PATH
+fi
 # The target rewrites "modeles.txt" twice per input and syncs it: a folder in
 # memory keeps that from being the bottleneck.
 parent=/tmp

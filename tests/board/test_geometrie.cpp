@@ -2,7 +2,6 @@
 // quarter turn, so these tests derive rows, columns and distances from the
 // rectangles and never from the index formulas.
 
-#include "app/disposition.h"
 #include "board/geometrie.h"
 
 #include <gtest/gtest.h>
@@ -184,8 +183,6 @@ TEST(Geometrie, FramesAndAxesFitTheGrids)
     const RectTwips ligne4Text2 = rectCellule(NumGrille::Text2, 36);
     const RectTwips ligne4Text3 = rectCellule(NumGrille::Text3, 36);
     const RectTwips ligne4Text4 = rectCellule(NumGrille::Text4, 36);
-    const RectTwips label0 = placement(Controle::Label1_0).rect;
-    const RectTwips label1 = placement(Controle::Label1_1).rect;
 
     struct Regle {
         const char* regle;
@@ -224,10 +221,6 @@ TEST(Geometrie, FramesAndAxesFitTheGrids)
         {"Shape6 reaches 360 above Text4", t4.top - s6.top, 360},
         {"Shape6 reaches 360 below Text4", s6.bottom() - t4.bottom(), 360},
         {"Shape6 reaches 240 right of Text4", s6.right() - t4.right(), 240},
-        // Frame captions.
-        {"Label1(0) stands on the top edge of Shape3", label0.top, s3.top},
-        {"Label1(0) reaches 12 under the top row of Text1", label0.bottom() - t1.top, 12},
-        {"Label1(1) stands on the top edge of Shape5", label1.top, s5.top},
     };
     for (const Regle& r : regles)
         EXPECT_EQ(r.obtenu, r.attendu) << r.regle;

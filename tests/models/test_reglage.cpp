@@ -4,7 +4,7 @@
 
 #include "models/reglage.h"
 #include "plivarel_config.h"
-#include "tests/support/outils.h"
+#include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 

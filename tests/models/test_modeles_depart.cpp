@@ -2,7 +2,7 @@
 // once, and the manual that the help box sends the user to.
 
 #include "models/liste.h"
-#include "tests/support/outils.h"
+#include "tests/support/listes.h"
 
 #include <gtest/gtest.h>
 

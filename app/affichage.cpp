@@ -1,0 +1,68 @@
+#include "app/affichage.h"
+
+namespace plivarel {
+
+namespace {
+
+// What every line ends with: what the program needs, and how to try it
+// where there is no screen.
+constexpr const char* conseil =
+    " ; il faut une session graphique pour ouvrir la fenêtre. Sur une machine sans écran, "
+    "essayez « xvfb-run -a plivarel ».\n";
+
+// The first platform of a list such as "wayland;xcb" or "xcb:option=1".
+std::string premierePlateforme(const std::string& liste)
+{
+    return liste.substr(0, liste.find_first_of(";:"));
+}
+
+} // namespace
+
+Affichage affichageDemande(const std::vector<std::string>& arguments, const LitVariable& variable)
+{
+    Affichage a{variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
+                variable("XDG_RUNTIME_DIR")};
+    for (std::size_t k = 0; k + 1 < arguments.size(); ++k) {
+        std::string nom = arguments[k];
+        if (nom.rfind("--", 0) == 0)
+            nom.erase(0, 1);
+        if (nom == "-platform")
+            a.plateforme = arguments[++k];
+        else if (nom == "-display")
+            a.x = arguments[++k];
+    }
+    return a;
+}
+
+bool plateformeDeSession(const Affichage& a)
+{
+    const std::string p = premierePlateforme(a.plateforme);
+    return p.empty() || p == "xcb" || p.rfind("wayland", 0) == 0;
+}
+
+bool plateformeX(const Affichage& a)
+{
+    const std::string p = premierePlateforme(a.plateforme);
+    return p.empty() || p == "xcb";
+}
+
+std::string messageSansAffichage(const Affichage& a)
+{
+    const std::string p = premierePlateforme(a.plateforme);
+    const bool rien = p.empty() ? a.x.empty() && a.wayland.empty() : p == "xcb" && a.x.empty();
+    if (!rien)
+        return {};
+    if (p == "xcb")
+        return std::string("plivarel : aucun écran X (DISPLAY est vide)") + conseil;
+    return std::string("plivarel : aucun écran (DISPLAY et WAYLAND_DISPLAY sont vides)") + conseil;
+}
+
+std::string messageAffichageMuet(const Affichage& a)
+{
+    if (a.x.empty() && a.wayland.empty())
+        return messageSansAffichage(Affichage{});
+    const std::string nom = !a.x.empty() ? a.x : a.wayland;
+    return "plivarel : l'écran « " + nom + " » ne répond pas" + conseil;
+}
+
+} // namespace plivarel

@@ -1,0 +1,66 @@
+#pragma once
+// The window "Fiches à imprimer": the models of "modeles.txt" as a list of
+// small pictures with their numbers and check boxes, the square side, the
+// key on or off, and a print preview, the system's print dialog and a PDF
+// file for the checked models. Its state is a ChoixFiches (app/fiches.h);
+// the widgets only show it and forward what the teacher does.
+
+#include "app/fiches.h"
+#include "models/liste.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+
+namespace plivarel {
+
+class FenetreFiches : public QWidget {
+    Q_OBJECT
+public:
+    // Reads "modeles.txt" of the current directory, once; nothing checked.
+    FenetreFiches(int carreauMm, bool corrige, QWidget* parent = nullptr);
+
+    // Centres the window on its screen and shows it.
+    void demarre();
+
+    const ChoixFiches& choix() const { return choix_; }
+    QListWidget* liste() const { return liste_; }
+    QSpinBox* carreau() const { return carreau_; }
+    QCheckBox* corrige() const { return corrige_; }
+    QPushButton* apercu() const { return apercu_; }
+    QPushButton* imprime() const { return imprime_; }
+    QPushButton* enregistre() const { return enregistre_; }
+    QLabel* etat() const { return etat_; }
+
+    // Writes the checked models' worksheets to chemin; returns the error in
+    // French, or an empty text. "Enregistrer en PDF..." asks for chemin.
+    std::string enregistreDans(const QString& chemin);
+
+private:
+    void creeControles();
+    void caseChangee(QListWidgetItem* item);
+    void toutCocher(bool oui);
+    void metAJour();
+    void peint(QPrinter& imprimante);
+    void montreApercu();
+    void imprimeFiches();
+    void enregistreFiches();
+
+    ListeModeles modeles_;
+    ChoixFiches choix_;
+    QListWidget* liste_ = nullptr;
+    QSpinBox* carreau_ = nullptr;
+    QCheckBox* corrige_ = nullptr;
+    QPushButton* apercu_ = nullptr;
+    QPushButton* imprime_ = nullptr;
+    QPushButton* enregistre_ = nullptr;
+    QLabel* etat_ = nullptr;
+};
+
+} // namespace plivarel

@@ -1,0 +1,39 @@
+// Plivarel's start-up as "plivarel --tableau" runs it: the X screen measured
+// and the window manager asked for its frame before Qt starts, the scale
+// factor handed to Qt, then the real window of bench/demarrage.cpp, placed
+// on the whiteboard and shown; it quits on its first paint.
+
+#include "premiere_peinture.h"
+
+#include "app/affichage.h"
+#include "app/qt/bureau_qt.h"
+#include "app/qt/fenetre.h"
+#include "app/qt/ouverture.h"
+#include "models/motdepasse.h"
+#include "models/reglage.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    const plivarel::Affichage affichage =
+        plivarel::affichageDemande(std::vector<std::string>(argv + 1, argv + argc), [](const char* nom) {
+            const char* v = std::getenv(nom);
+            return std::string(v ? v : "");
+        });
+    const std::optional<plivarel::EcranTableau> ecran = plivarel::prepareTableau(affichage);
+    if (!ecran)
+        return 1; // nothing measured: this would time the window at scale 1
+    QApplication app(argc, argv);
+    plivarel::BureauQt bureau;
+    plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
+    bureau.setFenetre(&fenetre);
+    new banc::QuitteApresPeinture(&fenetre);
+    fenetre.demarre(&*ecran);
+    return app.exec();
+}

@@ -1,0 +1,200 @@
+// Appending and deleting a model straight on the model list, on a real
+// "modeles.txt" in a temporary folder: the outcome each returns, the file it
+// leaves and the list it reloads; and the rewrites that fail.
+
+#include "models/gestion.h"
+#include "tests/support/fils.h"
+#include "tests/support/listes.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include <sys/resource.h>
+
+using namespace plivarel;
+using namespace plivarel::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string ma = modeleAvec({0}), mb = modeleAvec({1}), mc = modeleAvec({2});
+const std::string dessin = modeleAvec({0, 8, 22, 36, 44});
+
+const char* nom(IssueGestion i)
+{
+    switch (i) {
+    case IssueGestion::ajoute: return "ajoute";
+    case IssueGestion::supprime: return "supprime";
+    case IssueGestion::listePleine: return "listePleine";
+    case IssueGestion::fichierTropLong: return "fichierTropLong";
+    case IssueGestion::ecritureImpossible: return "ecritureImpossible";
+    case IssueGestion::fichierIllisible: return "fichierIllisible";
+    case IssueGestion::fichierChange: return "fichierChange";
+    }
+    return "?";
+}
+
+std::vector<std::string> plus(std::vector<std::string> v, const std::string& m)
+{
+    v.push_back(m);
+    return v;
+}
+
+struct CasGestion {
+    const char* nom;
+    std::optional<std::string> fichier; // no file when empty
+    std::optional<int> k;               // supprimeModele(k); none: ajouteModele(dessin)
+    IssueGestion issue;
+    std::optional<std::string> apres;   // the file afterwards; none: as it was
+};
+void PrintTo(const CasGestion& c, std::ostream* os) { *os << c.nom; }
+
+class Gestion : public ::testing::TestWithParam<CasGestion> {};
+
+// The list is loaded as the window loads it, then changed: the list that
+// comes back is always a fresh load of the file that the change left.
+TEST_P(Gestion, ReturnsItsOutcomeRewritesTheFileAndReloadsTheList)
+{
+    const CasGestion& cas = GetParam();
+    DossierTemporaire dossier;
+    if (cas.fichier)
+        ecritFichier(nomFichierModeles, *cas.fichier);
+    ListeModeles liste;
+    chargeModeles(liste);
+
+    const IssueGestion issue = cas.k ? supprimeModele(liste, *cas.k) : ajouteModele(liste, dessin);
+
+    EXPECT_STREQ(nom(issue), nom(cas.issue));
+    if (cas.apres) {
+        EXPECT_EQ(litFichier(nomFichierModeles), *cas.apres);
+    } else if (cas.fichier) {
+        EXPECT_EQ(litFichier(nomFichierModeles), *cas.fichier) << "a refusal changed the file";
+    } else {
+        EXPECT_FALSE(fs::exists(nomFichierModeles)) << "a refusal made a file";
+    }
+    ListeModeles fraiche;
+    chargeModeles(fraiche);
+    EXPECT_EQ(liste.nbModeles, fraiche.nbModeles);
+    EXPECT_EQ(liste.fichierTropLong, fraiche.fichierTropLong);
+    EXPECT_EQ(modelesCharges(liste), modelesCharges(fraiche));
+    // Only the file itself is left: the temporary file was renamed over it.
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), fs::exists(nomFichierModeles) ? 1 : 0);
+}
+
+const std::string plein = fichierDe(modelesDistincts(nbSlots));
+const std::string tropLong = fichierDe(modelesDistincts(nbSlots + 1));
+
+INSTANTIATE_TEST_SUITE_P(
+    Issues, Gestion,
+    ::testing::Values(
+        CasGestion{"ajouteALaFin", fichierDe({ma, mb}), std::nullopt, IssueGestion::ajoute, fichierDe({ma, mb, dessin})},
+        CasGestion{"ajouteSansFichier", std::nullopt, std::nullopt, IssueGestion::ajoute, fichierDe({dessin})},
+        CasGestion{"ajouteAuMilleUnieme", fichierDe(modelesDistincts(nbSlots - 1)), std::nullopt,
+                   IssueGestion::ajoute, fichierDe(plus(modelesDistincts(nbSlots - 1), dessin))},
+        CasGestion{"ajouteListePleine", plein, std::nullopt, IssueGestion::listePleine, std::nullopt},
+        CasGestion{"ajouteFichierTropLong", tropLong, std::nullopt, IssueGestion::fichierTropLong, std::nullopt},
+        CasGestion{"supprimeLePremier", fichierDe({ma, mb, mc}), 0, IssueGestion::supprime, fichierDe({mb, mc})},
+        CasGestion{"supprimeAuMilieu", fichierDe({ma, mb, mc}), 1, IssueGestion::supprime, fichierDe({ma, mc})},
+        CasGestion{"supprimeLeDernier", fichierDe({ma, mb, mc}), 2, IssueGestion::supprime, fichierDe({ma, mb})},
+        CasGestion{"supprimeApresLaFinOteLeDernier", fichierDe({ma, mb, mc}), 7, IssueGestion::supprime,
+                   fichierDe({ma, mb})},
+        CasGestion{"supprimeNegatifOteLeDernier", fichierDe({ma, mb, mc}), -1, IssueGestion::supprime,
+                   fichierDe({ma, mb})},
+        CasGestion{"supprimeSurUneListeVideLaisseUnFichierVide", std::nullopt, 0, IssueGestion::supprime,
+                   std::string()},
+        CasGestion{"supprimeDansUneListePleine", plein, 1000, IssueGestion::supprime,
+                   fichierDe(modelesDistincts(nbSlots - 1))},
+        CasGestion{"supprimeFichierTropLong", tropLong, 0, IssueGestion::fichierTropLong, std::nullopt}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+// ---------------------------------------------------------------------------
+// Rewrites that really fail, by a folder in the file's place or by a
+// file-size limit that stops the write of the new content part way, the way
+// a full disk does. Each runs in a child process, where the limit is set.
+
+enum class Cause { dossier, limite };
+enum class Operation { ecritModeles, ajouteModele, supprimeModele };
+
+struct CasEchec {
+    Cause cause;
+    Operation operation;
+};
+void PrintTo(const CasEchec& c, std::ostream* os)
+{
+    *os << (c.cause == Cause::dossier ? "dossier" : "limite") << '_'
+        << (c.operation == Operation::ecritModeles   ? "ecritModeles"
+            : c.operation == Operation::ajouteModele ? "ajouteModele"
+                                                     : "supprimeModele");
+}
+
+class RemplacementImpossible : public ::testing::TestWithParam<std::tuple<Cause, Operation>> {};
+
+TEST_P(RemplacementImpossible, FailsLeavesTheFolderAsItWasAndReloadsTheListFromIt)
+{
+    const auto [cause, operation] = GetParam();
+    DossierTemporaire dossier;
+    ecritFichier(nomFichierModeles, fichierDe({ma, mb, mc}));
+    ListeModeles liste;
+    chargeModeles(liste);
+    // Changed by other means after the load: the reload after the failure
+    // must read this.
+    std::string surDisque = fichierDe({ma, mb, mc, dessin});
+    if (cause == Cause::dossier) {
+        fs::remove(nomFichierModeles);
+        fs::create_directory(nomFichierModeles);
+        ecritFichier(fs::path(nomFichierModeles) / "dedans", "x");
+        surDisque.clear(); // a folder reads as no models
+    } else {
+        ecritFichier(nomFichierModeles, surDisque);
+    }
+    const auto avant = etatDuDossier(".");
+
+    const std::string rapport = dansUnFils(
+        [&, cause = cause, operation = operation] {
+            if (cause == Cause::limite) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limite{};
+                ::getrlimit(RLIMIT_FSIZE, &limite);
+                limite.rlim_cur = 46; // one line fits, the second does not
+                if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                    return std::string("setrlimit failed");
+            }
+            std::string r;
+            switch (operation) {
+            case Operation::ecritModeles: r = ecritModeles(liste, 2) ? "true" : "false"; break;
+            case Operation::ajouteModele: r = nom(ajouteModele(liste, dessin)); break;
+            case Operation::supprimeModele: r = nom(supprimeModele(liste, 1)); break;
+            }
+            return r + '\n' + std::to_string(liste.nbModeles) + '\n' + fichierDesSlots(liste);
+        },
+        std::chrono::seconds(30));
+
+    const int relus = cause == Cause::dossier ? 0 : 4;
+    if (operation == Operation::ecritModeles)
+        EXPECT_EQ(rapport, "false\n3\n" + fichierDe({ma, mb, mc})) << "ecritModeles touched the list";
+    else
+        EXPECT_EQ(rapport, "ecritureImpossible\n" + std::to_string(relus) + '\n' + surDisque);
+    EXPECT_EQ(etatDuDossier("."), avant) << "the folder changed";
+    if (cause == Cause::dossier)
+        EXPECT_EQ(litFichier(fs::path(nomFichierModeles) / "dedans"), "x");
+    else
+        EXPECT_EQ(litFichier(nomFichierModeles), surDisque);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, RemplacementImpossible,
+    ::testing::Combine(::testing::Values(Cause::dossier, Cause::limite),
+                       ::testing::Values(Operation::ecritModeles, Operation::ajouteModele, Operation::supprimeModele)),
+    [](const auto& p) {
+        std::ostringstream s;
+        PrintTo(CasEchec{std::get<0>(p.param), std::get<1>(p.param)}, &s);
+        return s.str();
+    });
+
+} // namespace

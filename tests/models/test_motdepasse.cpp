@@ -1,0 +1,67 @@
+// The management password: the distributed setting holds only a hash, a
+// check wipes the answer, and a new password replaces the hash.
+
+#include "models/motdepasse.h"
+#include "tests/support/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+
+using namespace plivarel;
+using namespace plivarel::test;
+
+namespace {
+
+const std::string motDistribue = "Grûnel"; // UTF-8
+
+TEST(ReglageDistribue, HoldsAnArgon2idHashAndNoClearPassword)
+{
+    const std::string contenu = litFichier(reglageDistribue());
+    EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
+    for (const std::string& clair : {motDistribue, std::string("Gr\xFBnel"), std::string("Grunel"),
+                                     std::string("grûnel"), std::string("GRÛNEL")})
+        EXPECT_EQ(contenu.find(clair), std::string::npos) << clair;
+}
+
+TEST(MotDePasse, VerifieWipesTheAnswerWhetherItMatchesOrNot)
+{
+    const MotDePasse m(reglageDistribue());
+    for (const auto& [saisie, juste] : {std::pair{motDistribue, true}, std::pair{std::string("Grunel"), false}}) {
+        std::string s = saisie;
+        EXPECT_EQ(m.verifie(s), juste) << saisie;
+        EXPECT_TRUE(s.empty()) << saisie;
+    }
+}
+
+// The command that changes the password writes a new salted hash: the new
+// password opens the management, the old one no longer does, and neither
+// appears in the file.
+TEST(MotDePasse, EnregistreReplacesTheHashAndKeepsNoClearText)
+{
+    DossierTemporaire dossier;
+    ecritFichier("motdepasse", litFichier(reglageDistribue()));
+    const std::string nouveau = "Écureuil vert";
+    ASSERT_TRUE(MotDePasse::enregistre("motdepasse", nouveau));
+
+    const std::string contenu = litFichier("motdepasse");
+    EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
+    EXPECT_EQ(contenu.find(nouveau), std::string::npos);
+    EXPECT_NE(contenu, litFichier(reglageDistribue()));
+    const MotDePasse m("motdepasse");
+    std::string s = nouveau;
+    EXPECT_TRUE(m.verifie(s));
+    s = motDistribue;
+    EXPECT_FALSE(m.verifie(s));
+    // Only the setting is left: the temporary file was renamed over it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(MotDePasse, EnregistreReportsAFolderThatDoesNotExist)
+{
+    DossierTemporaire dossier;
+    EXPECT_FALSE(MotDePasse::enregistre("absent/motdepasse", "x"));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// Helpers that every test area shares, with the standard library only:
+// model strings and model files written as the program writes them, a
+// temporary working folder, and whole files read and written.
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace plivarel::test {
+
+// The characters of a model string that the program writes: one per cell.
+inline constexpr int longueurModele = 45;
+
+// A model string of "0" with "1" at the given indices.
+std::string modeleAvec(std::initializer_list<int> noirs);
+
+// n distinct model strings of "0" and "1"; the same n always gives the same.
+std::vector<std::string> modelesDistincts(int n);
+
+// The lines of a "modeles.txt" holding these models, each ended by LF.
+std::string fichierDe(const std::vector<std::string>& modeles);
+
+// Makes a fresh temporary folder the current directory for the lifetime of
+// the object, and goes back and removes it afterwards.
+class DossierTemporaire {
+public:
+    DossierTemporaire();
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+private:
+    std::filesystem::path chemin_;
+    std::filesystem::path precedent_;
+};
+
+// Makes the subfolder "n<N>" of racine the current directory; the first
+// time, it is created with a "modeles.txt" of fichierDe(modelesDistincts(n)).
+// For programs that go from one list size to another, as the benchmarks do.
+void entreDansDossierDeModeles(const std::filesystem::path& racine, int n);
+
+// What a folder looks like: each entry with its type, size, inode and
+// modification time, and the bytes of small regular files. Equal before and
+// after an operation when the operation wrote nothing there.
+std::map<std::string, std::string> etatDuDossier(const std::filesystem::path& dossier);
+
+void ecritFichier(const std::filesystem::path& p, const std::string& contenu);
+std::string litFichier(const std::filesystem::path& p);
+
+// The setting file of the distributed password, in the source tree.
+std::string reglageDistribue();
+
+} // namespace plivarel::test
