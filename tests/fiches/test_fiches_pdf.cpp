@@ -14,13 +14,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,15 @@ Image page(const std::string& pdf, int k)
 int nbPages(const std::string& pdf)
 {
     const Sortie s = execute("pdfinfo " + cite(pdf));
-    std::smatch m;
-    return std::regex_search(s.texte, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+    // No std::regex in this file: GCC 12 flags its inlined code under the
+    // sanitizers' flags.
+    const std::size_t k = s.texte.find("Pages:");
+    if (k == std::string::npos)
+        return -1;
+    std::istringstream ligne(s.texte.substr(k + 6));
+    int n = -1;
+    ligne >> n;
+    return n;
 }
 
 std::string texte(const std::string& pdf, int k)
@@ -138,9 +146,12 @@ std::string texte(const std::string& pdf, int k)
 std::vector<int> numeros(const std::string& t)
 {
     std::vector<int> v;
-    const std::regex titre("Modèle n° (\\d+)");
-    for (auto it = std::sregex_iterator(t.begin(), t.end(), titre); it != std::sregex_iterator(); ++it)
-        v.push_back(std::stoi((*it)[1]));
+    const std::string titre = "Modèle n° ";
+    for (std::size_t k = t.find(titre); k != std::string::npos; k = t.find(titre, k + 1)) {
+        const std::size_t chiffres = k + titre.size();
+        if (chiffres < t.size() && std::isdigit(static_cast<unsigned char>(t[chiffres])))
+            v.push_back(std::stoi(t.substr(chiffres)));
+    }
     return v;
 }
 
@@ -384,14 +395,20 @@ TEST_F(FichesPdf, EveryFontIsEmbedded)
     int polices = 0;
     std::size_t debut = f.texte.find("-----");
     debut = f.texte.find('\n', debut);
-    std::regex ligne("^\\S+\\s+.*\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$");
+    // A font line ends with "emb sub uni object-id generation": three
+    // yes/no words then two numbers; "emb" is the first of the three.
     for (std::size_t k = debut + 1; k < f.texte.size();) {
         const std::size_t fin = f.texte.find('\n', k);
         const std::string l = f.texte.substr(k, fin - k);
-        std::smatch m;
-        if (std::regex_search(l, m, ligne)) {
+        std::istringstream mots(l);
+        std::vector<std::string> v;
+        for (std::string mot; mots >> mot;)
+            v.push_back(mot);
+        const auto ouiNon = [](const std::string& m) { return m == "yes" || m == "no"; };
+        const std::size_t n = v.size();
+        if (n >= 6 && ouiNon(v[n - 5]) && ouiNon(v[n - 4]) && ouiNon(v[n - 3])) {
             ++polices;
-            EXPECT_EQ(m[1], "yes") << l;
+            EXPECT_EQ(v[n - 5], "yes") << l;
         }
         k = fin == std::string::npos ? f.texte.size() : fin + 1;
     }
