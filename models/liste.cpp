@@ -329,6 +329,17 @@ bool ecritModeles(const ListeModeles& liste, int dernier, const CibleFichier& ci
         return false;
 
     std::string contenu;
+    // A load takes the first bytes of the file for a byte order mark when
+    // they look like one, and would then drop them or read the file as
+    // UTF-16. A first model that starts so (bytes kept from a damaged file)
+    // gets a UTF-8 mark before it, which the load skips, so that it comes
+    // back as it was.
+    if (dernier >= 0) {
+        const std::string_view premier = liste.modeles[0];
+        if (premier.starts_with("\xEF\xBB\xBF") || premier.starts_with("\xFF\xFE")
+            || premier.starts_with("\xFE\xFF"))
+            contenu = "\xEF\xBB\xBF";
+    }
     for (int i = 0; i <= dernier; ++i) {
         contenu += liste.modeles[static_cast<std::size_t>(i)];
         contenu += '\n';

@@ -5,6 +5,7 @@
 // rewritten. Each row is a real file loaded by start-up, then saved to.
 
 #include "tests/support/bureau_test.h"
+#include "tests/support/listes.h"
 #include "tests/support/outils.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ TEST_P(Encodage, EditorsEncodingsReadAsTheSameLinesAndTooLongALineIsNeverRewritt
         EXPECT_EQ(f.Commente, "Modèle : " + nombre(static_cast<int>(attendus.size())) + " ajouté.");
         // Plain UTF-8 lines ended by LF, whatever the file was.
         EXPECT_EQ(litFichier(nomFichierModeles), fichierDe(attendus));
+        Form1 relu(bureau, MotDePasse(reglageDistribue()));
+        relu.Form_Load();
+        EXPECT_EQ(modelesCharges(relu.liste), attendus) << "the next load reads the saved models back unchanged";
     }
 }
 
@@ -85,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasEncodage{"bomUtf8Seule", "\xEF\xBB\xBF", {}, false},
         // Only the first three bytes can be a byte order mark.
         CasEncodage{"bomUtf8AuMilieu", A + "\n\xEF\xBB\xBF" + B + "\n", {A, "\xEF\xBB\xBF" + B}, false},
+        // Marks that the first model kept after the file's own: the rewrite
+        // writes a UTF-8 mark before it, so that they come back as they are.
+        CasEncodage{"deuxBomUtf8", "\xEF\xBB\xBF\xEF\xBB\xBF" + A + "\n", {"\xEF\xBB\xBF" + A}, false},
+        CasEncodage{"bomUtf16DansUtf8", "\xEF\xBB\xBF\xFE\xFF" + A + "\n" + B + "\n", {"\xFE\xFF" + A, B}, false},
+        CasEncodage{"bomDansUtf16", utf16(u"\xFEFF" + u16(A + "\n"), false), {"\xEF\xBB\xBF" + A}, false},
         CasEncodage{"debutDeBomSeulement", "\xEF\xBB" + A + "\n", {"\xEF\xBB" + A}, false},
         CasEncodage{"utf16PetitBoutiste", utf16(u16(A + "\r\n" + B + "\r\n"), true), {A, B}, false},
         CasEncodage{"utf16GrandBoutiste", utf16(u16(A + "\r\n" + B + "\r\n"), false), {A, B}, false},

@@ -34,6 +34,11 @@ std::vector<std::string> modelesDistincts(int n)
 std::string fichierDe(const std::vector<std::string>& modeles)
 {
     std::string s;
+    if (!modeles.empty()) {
+        const std::string& m = modeles.front();
+        if (m.starts_with("\xEF\xBB\xBF") || m.starts_with("\xFF\xFE") || m.starts_with("\xFE\xFF"))
+            s = "\xEF\xBB\xBF";
+    }
     for (const auto& m : modeles)
         s += m + '\n';
     return s;

@@ -20,7 +20,10 @@ std::string modeleAvec(std::initializer_list<int> noirs);
 // n distinct model strings of "0" and "1"; the same n always gives the same.
 std::vector<std::string> modelesDistincts(int n);
 
-// The lines of a "modeles.txt" holding these models, each ended by LF.
+// The lines of a "modeles.txt" holding these models, each ended by LF, as
+// the program writes them: a first model that starts with the bytes of a
+// byte order mark (UTF-8 or UTF-16) is preceded by a UTF-8 one, so that a
+// load reads it back unchanged.
 std::string fichierDe(const std::vector<std::string>& modeles);
 
 // Makes a fresh temporary folder the current directory for the lifetime of
