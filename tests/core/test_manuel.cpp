@@ -26,7 +26,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -332,27 +332,70 @@ std::size_t pointsDeCode(const std::string& s)
     return n;
 }
 
+// The lines are read by hand, not with std::regex, whose inlined code GCC 12
+// flags under the sanitizers' flags.
+
+bool chiffres(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
+std::string_view sansBlancsAutour(std::string_view s)
+{
+    const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// "N. Titre" from its first character, the title ending on no blank; with
+// enRetrait, blanks before the number and after the point, and trailing ones.
+std::optional<Chapitre> litChapitre(std::string_view l, bool enRetrait)
+{
+    if (enRetrait) {
+        if (l.empty() || (l.front() != ' ' && l.front() != '\t'))
+            return std::nullopt;
+        l = sansBlancsAutour(l);
+    }
+    const std::size_t point = l.find('.');
+    if (point == std::string_view::npos || !chiffres(l.substr(0, point)))
+        return std::nullopt;
+    std::string_view reste = l.substr(point + 1);
+    if (enRetrait) {
+        if (reste.empty() || (reste.front() != ' ' && reste.front() != '\t'))
+            return std::nullopt;
+        reste = sansBlancsAutour(reste);
+    } else {
+        if (!reste.starts_with(' '))
+            return std::nullopt;
+        reste.remove_prefix(1);
+        if (reste.empty() || reste.front() == ' ' || reste.back() == ' ' || reste.back() == '\t')
+            return std::nullopt;
+    }
+    if (reste.empty())
+        return std::nullopt;
+    return Chapitre{std::string(l.substr(0, point)), std::string(reste)};
+}
+
+bool estSouligne(std::string_view l) { return !l.empty() && l.find_first_not_of('=') == std::string_view::npos; }
+
 TEST(Manuel, TableOfContentsListsTheChaptersAsNumbered)
 {
     const std::vector<std::string> l = lignesDe(manuel(), '\n');
-    const std::regex entree(R"(\s+(\d+)\.\s+(.*\S)\s*)");
-    const std::regex titre(R"((\d+)\. (.*\S))");
-    const std::regex souligne("=+");
     std::vector<Chapitre> sommaire, chapitres;
     std::size_t i = 0;
     while (i < l.size() && l[i] != "SOMMAIRE")
         ++i;
     ASSERT_LT(i, l.size()) << "no table of contents";
     for (++i; i < l.size() && l[i].empty(); ++i) {}
-    for (std::smatch m; i < l.size() && std::regex_match(l[i], m, entree); ++i)
-        sommaire.push_back({m[1], m[2]});
+    for (std::optional<Chapitre> e; i < l.size() && (e = litChapitre(l[i], true)); ++i)
+        sommaire.push_back(*e);
     for (; i + 1 < l.size(); ++i) {
-        std::smatch m;
-        if (!std::regex_match(l[i + 1], souligne))
+        if (!estSouligne(l[i + 1]))
             continue;
-        ASSERT_TRUE(std::regex_match(l[i], m, titre)) << "underlined line " << i + 1 << " is no chapter title";
+        const std::optional<Chapitre> t = litChapitre(l[i], false);
+        ASSERT_TRUE(t) << "underlined line " << i + 1 << " is no chapter title";
         EXPECT_EQ(pointsDeCode(l[i + 1]), pointsDeCode(l[i])) << "the underline of " << l[i];
-        chapitres.push_back({m[1], m[2]});
+        chapitres.push_back(*t);
     }
     ASSERT_FALSE(chapitres.empty());
     EXPECT_EQ(sommaire, chapitres);
@@ -400,12 +443,17 @@ TEST(Manuel, KeepsFrenchTypography)
 // guide's, which is installed under that name.
 TEST(Manuel, IsTheFileThatTheHelpBoxNames)
 {
-    const std::regex nomme(R"(.*le fichier (\S+) \.)");
+    // The line that ends "... le fichier NOM ."
     std::string nom;
     for (const std::string& l : lignesDe(corpsAide(), '\r')) {
-        std::smatch m;
-        if (std::regex_match(l, m, nomme))
-            nom = m[1];
+        const std::string_view fin = " .";
+        const std::size_t k = l.rfind("le fichier ");
+        if (k == std::string::npos || !std::string_view(l).ends_with(fin))
+            continue;
+        const std::size_t debut = k + std::string_view("le fichier ").size();
+        const std::string candidat = l.substr(debut, l.size() - fin.size() - debut);
+        if (!candidat.empty() && candidat.find_first_of(" \t") == std::string::npos)
+            nom = candidat;
     }
     EXPECT_EQ(nom, nomManuel);
     EXPECT_TRUE(std::filesystem::is_regular_file(source / nom)) << nom;
