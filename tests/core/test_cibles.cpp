@@ -28,11 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string m(char c)
-{
-    const int i = c - 'A';
-    return modeleAvec({i, 44 - i});
-}
+std::string m(char c) { return modeleLettre(c); }
 const std::string dessin = modeleAvec({0, 8, 22, 36, 44});
 
 // Every entry under the working folder, links not followed, as

@@ -22,11 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string m(char c)
-{
-    const int i = c - 'A';
-    return modeleAvec({i, 44 - i});
-}
+std::string m(char c) { return modeleLettre(c); }
 const std::string P = modeleAvec({0, 8, 22, 36, 44});
 const std::string Q = modeleAvec({1, 7, 21, 37, 43});
 

@@ -22,12 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Distinct models named by a letter from 'A'.
-std::string m(char c)
-{
-    const int i = c - 'A';
-    return modeleAvec({i, 44 - i});
-}
+std::string m(char c) { return modeleLettre(c); }
 const std::string blanc(45, '0');
 const std::string dessin = modeleAvec({0, 8, 22, 36, 44});
 

@@ -17,6 +17,12 @@ std::string modeleAvec(std::initializer_list<int> noirs)
     return s;
 }
 
+std::string modeleLettre(char c)
+{
+    const int i = c - 'A';
+    return modeleAvec({i, 44 - i});
+}
+
 std::vector<std::string> modelesDistincts(int n)
 {
     std::vector<std::string> v;

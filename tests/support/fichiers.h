@@ -17,6 +17,10 @@ inline constexpr int longueurModele = 45;
 // A model string of "0" with "1" at the given indices.
 std::string modeleAvec(std::initializer_list<int> noirs);
 
+// Distinct models named by a letter from 'A' (up to 'W'): black at c - 'A'
+// and at its mirror 44 - (c - 'A'), so that a test reads as "A, B, P".
+std::string modeleLettre(char c);
+
 // n distinct model strings of "0" and "1"; the same n always gives the same.
 std::vector<std::string> modelesDistincts(int n);
 
