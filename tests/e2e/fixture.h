@@ -55,6 +55,26 @@ protected:
         return *programme_;
     }
     void arrete() { programme_.reset(); }
+
+    // Menu > the password item, as a teacher does it from the keyboard: the
+    // prompt is a window of its own, the typed text goes there, and Return
+    // sends it. Returns once the prompt has gone.
+    void entreMotDePasse(Plivarel& p, const char* motDePasse)
+    {
+        p.prendFocus();
+        touches(d(), "alt+m");
+        touches(d(), "a");
+        std::vector<Window> fenetres;
+        ASSERT_TRUE(attends([&] {
+            fenetres = fenetresDe(d(), p.processus().pid());
+            return fenetres.size() == 2;
+        })) << "pas d'invite de mot de passe";
+        const Window invite = fenetres.front() == p.fenetre() ? fenetres.back() : fenetres.front();
+        focus(d(), invite);
+        ASSERT_TRUE(tape(serveur_->display(), motDePasse));
+        touches(d(), "Return");
+        ASSERT_TRUE(attends([&] { return fenetresDe(d(), p.processus().pid()).size() == 1; }));
+    }
     Display* d() const { return serveur_->connexion(); }
 
     inline static ServeurX* serveur_ = nullptr;

@@ -39,19 +39,7 @@ protected:
     void montreGestion(Plivarel& p)
     {
         devant(p);
-        p.prendFocus();
-        touches(d(), "alt+m");
-        touches(d(), "a");
-        std::vector<Window> fenetres;
-        ASSERT_TRUE(attends([&] {
-            fenetres = fenetresDe(d(), p.processus().pid());
-            return fenetres.size() == 2;
-        })) << "pas d'invite de mot de passe";
-        const Window invite = fenetres.front() == p.fenetre() ? fenetres.back() : fenetres.front();
-        focus(d(), invite);
-        ASSERT_TRUE(tape(serveur_->display(), "Grûnel"));
-        touches(d(), "Return");
-        ASSERT_TRUE(attends([&] { return fenetresDe(d(), p.processus().pid()).size() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(entreMotDePasse(p, "Grûnel"));
         devant(p);
         EXPECT_TRUE(attends([&] { return p.face(*p.capture(), Controle::sauve) == rougeClair; }))
             << "les boutons de gestion ne sont pas apparus";

@@ -124,20 +124,7 @@ TEST_F(FenetreReelle, GestionParMotDePasseSauveLeDessinPuisLeSupprimeDuFichier)
     const std::vector<std::string> trois(modelesSansSymetrie.begin(), modelesSansSymetrie.begin() + 3);
     Plivarel& p = demarre(fichierDe(trois));
 
-    p.prendFocus();
-    touches(d(), "alt+m");
-    touches(d(), "a");
-    // The prompt is a window of its own; the typed text goes there.
-    std::vector<Window> fenetres;
-    ASSERT_TRUE(attends([&] {
-        fenetres = fenetresDe(d(), p.processus().pid());
-        return fenetres.size() == 2;
-    })) << "pas d'invite de mot de passe";
-    const Window invite = fenetres.front() == p.fenetre() ? fenetres.back() : fenetres.front();
-    focus(d(), invite);
-    ASSERT_TRUE(tape(serveur_->display(), "Grûnel"));
-    touches(d(), "Return");
-    ASSERT_TRUE(attends([&] { return fenetresDe(d(), p.processus().pid()).size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(entreMotDePasse(p, "Grûnel"));
     EXPECT_TRUE(attends([&] {
         const auto c = p.capture();
         return p.face(*c, Controle::sauve) == rougeClair && p.face(*c, Controle::supprime) == rougeClair;
