@@ -360,11 +360,8 @@ TEST_P(EcritureImpossible, SaysSoLeavesTheFolderAsItWasAndReloadsTheListFromIt)
     const std::string rapport = dansUnFils(
         [&, cause = cause, action = action] {
             if (cause == Cause::limite) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit limite{};
-                ::getrlimit(RLIMIT_FSIZE, &limite);
-                limite.rlim_cur = 46; // one line fits, the second does not
-                if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                // One line fits, the second does not.
+                if (!limiteLaTailleDesFichiers(46))
                     return std::string("setrlimit failed");
             }
             Form1& f = w.f;

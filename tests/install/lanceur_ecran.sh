@@ -23,14 +23,8 @@ nettoie() {
 }
 trap nettoie EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/affichage" 2>"$tmp/xvfb.log" &
-serveur=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/affichage" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/affichage" ] || echec "Xvfb n'a pas donné de numéro d'affichage"
-export DISPLAY=":$(head -n 1 "$tmp/affichage")"
+demarre_xvfb
+export DISPLAY=":$affichage"
 mkdir -p "$tmp/openbox"
 HOME="$tmp/openbox" openbox >"$tmp/openbox.log" 2>&1 &
 gestionnaire=$!

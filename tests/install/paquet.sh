@@ -137,14 +137,7 @@ commande=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.plivarel.Plivarel.des
 maison="$tmp/maison"
 mkdir -p "$maison" "$tmp/run"
 chmod 700 "$tmp/run"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/affichage" 2>"$tmp/xvfb.log" &
-serveur=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/affichage" ] && break
-    sleep 0.1
-done
-affichage=$(head -n 1 "$tmp/affichage")
-[ -n "$affichage" ] || echec "Xvfb n'a pas donné de numéro d'affichage"
+demarre_xvfb
 (cd / && exec env -i HOME="$maison" PATH=/usr/bin:/bin DISPLAY=":$affichage" QT_QPA_PLATFORM=xcb \
     XDG_RUNTIME_DIR="$tmp/run" $commande) >"$tmp/programme.log" 2>&1 &
 programme=$!

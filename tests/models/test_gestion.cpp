@@ -158,11 +158,8 @@ TEST_P(RemplacementImpossible, FailsLeavesTheFolderAsItWasAndReloadsTheListFromI
     const std::string rapport = dansUnFils(
         [&, cause = cause, operation = operation] {
             if (cause == Cause::limite) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit limite{};
-                ::getrlimit(RLIMIT_FSIZE, &limite);
-                limite.rlim_cur = 46; // one line fits, the second does not
-                if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                // One line fits, the second does not.
+                if (!limiteLaTailleDesFichiers(46))
                     return std::string("setrlimit failed");
             }
             std::string r;

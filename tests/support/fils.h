@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -69,6 +71,18 @@ inline std::string dansUnFils(const std::function<std::string()>& travail, std::
     if (!recu.starts_with("fin:"))
         return "ended with status " + std::to_string(WEXITSTATUS(statut)) + " and no message";
     return recu.substr(4);
+}
+
+// For a child of dansUnFils: files grow to at most octets bytes, and a write
+// past that fails (EFBIG) instead of killing the process. False when the
+// limit could not be set.
+inline bool limiteLaTailleDesFichiers(rlim_t octets)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = octets;
+    return ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
 }
 
 } // namespace plivarel::test

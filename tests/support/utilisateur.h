@@ -3,12 +3,14 @@
 // what they mean to a teacher: root reads and writes any file whatever its
 // mode, and CI runs as root.
 
+#include "tests/support/fils.h"
+
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <grp.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,46 +32,26 @@ inline void donneALUtilisateur(const std::filesystem::path& dossier)
         ::lchown(e.path().c_str(), uidOrdinaire, gidOrdinaire);
 }
 
-// Runs travail in a child process, as the ordinary account when running as
-// root, as this account otherwise; returns what travail returned, or what
-// went wrong. The working directory stays the same. avant, when given, runs
-// first in the child with this account's rights; a message from it stops
-// the child and is returned.
+// Runs travail in a child process (dansUnFils), as the ordinary account
+// when running as root, as this account otherwise; returns what travail
+// returned, or what went wrong. The working directory stays the same. avant,
+// when given, runs first in the child with this account's rights; a message
+// from it stops the child and is returned.
 inline std::string commeUtilisateur(const std::function<std::string()>& travail,
                                     const std::function<std::string()>& avant = {})
 {
-    int tube[2];
-    if (::pipe(tube) != 0)
-        return "pipe failed";
-    const pid_t fils = ::fork();
-    if (fils < 0)
-        return "fork failed";
-    if (fils == 0) {
-        ::close(tube[0]);
-        // Decided first: avant may enter a namespace where this account
-        // looks like root.
-        const bool root = ::geteuid() == 0;
-        std::string m = avant ? avant() : std::string();
-        if (m.empty() && root
-            && (::setgroups(0, nullptr) != 0 || ::setgid(gidOrdinaire) != 0 || ::setuid(uidOrdinaire) != 0))
-            ::_exit(3);
-        if (m.empty())
-            m = travail();
-        m = "fin:" + m;
-        const ssize_t k = ::write(tube[1], m.data(), m.size());
-        ::_exit(k == static_cast<ssize_t>(m.size()) ? 0 : 2);
-    }
-    ::close(tube[1]);
-    std::string recu;
-    char tampon[4096];
-    for (ssize_t k; (k = ::read(tube[0], tampon, sizeof tampon)) > 0;)
-        recu.append(tampon, static_cast<std::size_t>(k));
-    ::close(tube[0]);
-    int statut = 0;
-    ::waitpid(fils, &statut, 0);
-    if (!recu.starts_with("fin:"))
-        return "the child ended with status " + std::to_string(statut) + " and no message";
-    return recu.substr(4);
+    return dansUnFils(
+        [&]() -> std::string {
+            // Decided first: avant may enter a namespace where this account
+            // looks like root.
+            const bool root = ::geteuid() == 0;
+            if (std::string m = avant ? avant() : std::string(); !m.empty())
+                return m;
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gidOrdinaire) != 0 || ::setuid(uidOrdinaire) != 0))
+                return "could not become the ordinary account";
+            return travail();
+        },
+        std::chrono::seconds(60));
 }
 
 } // namespace plivarel::test
