@@ -1,58 +1,19 @@
 #include "app/qt/cadre_x11.h"
 
+#include "app/qt/xcb_outils.h"
+
 #include <QGuiApplication>
 #include <QWidget>
-
-#ifdef PLIVAREL_XCB
-#include <xcb/xcb.h>
-
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <thread>
-#endif
 
 namespace plivarel {
-
-#ifdef PLIVAREL_XCB
-namespace {
-
-template <typename T> using Reponse = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T> Reponse<T> reponse(T* r) { return Reponse<T>(r, &std::free); }
-
-Reponse<xcb_get_property_reply_t> propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t a,
-                                             xcb_atom_t type, std::uint32_t longueur)
-{
-    return reponse(xcb_get_property_reply(c, xcb_get_property(c, 0, w, a, type, 0, longueur), nullptr));
-}
-
-// The 32-bit items of a property, or none.
-template <typename T> std::pair<const T*, int> valeurs(const Reponse<xcb_get_property_reply_t>& r)
-{
-    if (!r || r->format != 32)
-        return {nullptr, 0};
-    return {static_cast<const T*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()) / 4};
-}
-
-// The window that the running window manager names on the root, which must
-// name itself (a manager that has gone leaves a stale property).
-bool gestionnaireActif(xcb_connection_t* c, xcb_window_t racine, xcb_atom_t verification)
-{
-    const auto sur = [&](xcb_window_t w) {
-        const auto [v, n] = valeurs<xcb_window_t>(propriete(c, w, verification, XCB_ATOM_WINDOW, 1));
-        return n == 1 ? v[0] : xcb_window_t{XCB_WINDOW_NONE};
-    };
-    const xcb_window_t w = sur(racine);
-    return w != XCB_WINDOW_NONE && sur(w) == w;
-}
-
-} // namespace
 
 std::optional<QMargins> margesCadreX11(QWidget& fenetre)
 {
@@ -71,16 +32,20 @@ std::optional<QMargins> margesCadreX11(QWidget& fenetre)
     const xcb_query_tree_cookie_t arbre = xcb_query_tree(c, w);
     std::array<xcb_atom_t, noms.size()> atomes{};
     for (std::size_t k = 0; k < noms.size(); ++k) {
-        const auto r = reponse(xcb_intern_atom_reply(c, demandes[k], nullptr));
+        const xcb::Reponse<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, demandes[k], nullptr));
         atomes[k] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
-    const auto place = reponse(xcb_query_tree_reply(c, arbre, nullptr));
+    const xcb::Reponse<xcb_query_tree_reply_t> place(xcb_query_tree_reply(c, arbre, nullptr));
     const auto [verification, offerts, requete, marges] = atomes;
-    if (!place || verification == XCB_ATOM_NONE || requete == XCB_ATOM_NONE || marges == XCB_ATOM_NONE
-        || !gestionnaireActif(c, place->root, verification))
+    if (!place || verification == XCB_ATOM_NONE || requete == XCB_ATOM_NONE || marges == XCB_ATOM_NONE)
         return std::nullopt;
-    const auto [liste, n] = valeurs<xcb_atom_t>(propriete(c, place->root, offerts, XCB_ATOM_ATOM, 4096));
-    if (std::find(liste, liste + n, requete) == liste + n)
+    // The manager's check and what it takes, asked together.
+    const auto surRacine = xcb::demandePropriete(c, place->root, verification, XCB_ATOM_WINDOW, 1);
+    const auto pris = xcb::demandePropriete(c, place->root, offerts, XCB_ATOM_ATOM, 4096);
+    const auto gestionnaire = xcb::valeurs(c, surRacine);
+    const auto liste = xcb::valeurs(c, pris);
+    if (!xcb::gestionnaireActif(c, gestionnaire, verification)
+        || std::find(liste.begin(), liste.end(), requete) == liste.end())
         return std::nullopt;
 
     xcb_client_message_event_t demande{};
@@ -99,8 +64,8 @@ std::optional<QMargins> margesCadreX11(QWidget& fenetre)
     using namespace std::chrono_literals;
     const auto fin = std::chrono::steady_clock::now() + 100ms;
     for (;;) {
-        const auto [v, k] = valeurs<std::uint32_t>(propriete(c, w, marges, XCB_ATOM_CARDINAL, 4));
-        if (k == 4) // left, right, top, bottom
+        const auto v = xcb::valeurs(c, xcb::demandePropriete(c, w, marges, XCB_ATOM_CARDINAL, 4));
+        if (v.size() == 4) // left, right, top, bottom
             return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
                             static_cast<int>(v[3]));
         if (std::chrono::steady_clock::now() >= fin)
@@ -108,11 +73,5 @@ std::optional<QMargins> margesCadreX11(QWidget& fenetre)
         std::this_thread::sleep_for(1ms);
     }
 }
-
-#else
-
-std::optional<QMargins> margesCadreX11(QWidget&) { return std::nullopt; }
-
-#endif
 
 } // namespace plivarel

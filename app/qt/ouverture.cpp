@@ -1,5 +1,7 @@
 #include "app/qt/ouverture.h"
 
+#include "app/qt/xcb_outils.h"
+
 #include <QString>
 
 #include <xcb/randr.h>
@@ -38,10 +40,9 @@ struct Deconnecte {
 };
 using Connexion = std::unique_ptr<xcb_connection_t, Deconnecte>;
 
-template <typename T> struct Libere {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T> using Reponse = std::unique_ptr<T, Libere<T>>;
+using xcb::Reponse;
+using xcb::demandePropriete;
+using xcb::valeurs;
 
 Connexion connecte(const std::string& nom, int& numero)
 {
@@ -59,16 +60,6 @@ xcb_screen_t* ecranNumero(xcb_connection_t* c, int numero)
     return it.rem ? it.data : nullptr;
 }
 
-// The values of a property of 32-bit items (CARDINAL, WINDOW, ATOM).
-std::vector<std::uint32_t> valeurs(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
-{
-    Reponse<xcb_get_property_reply_t> r(xcb_get_property_reply(c, cookie, nullptr));
-    if (!r || r->format != 32)
-        return {};
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
-    return std::vector<std::uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
-}
-
 std::string texte(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
 {
     Reponse<xcb_get_property_reply_t> r(xcb_get_property_reply(c, cookie, nullptr));
@@ -76,12 +67,6 @@ std::string texte(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
         return {};
     return std::string(static_cast<const char*>(xcb_get_property_value(r.get())),
                        static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
-}
-
-xcb_get_property_cookie_t demandePropriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom,
-                                           xcb_atom_t type, std::uint32_t longueur = 1024)
-{
-    return xcb_get_property(c, 0, w, nom, type, 0, longueur);
 }
 
 // Xft.dpi of the X resources, as Qt reads it for the screen's own scale.
@@ -273,16 +258,9 @@ std::optional<RegardEcran> regardeEcranX(const std::string& nom)
     if (dpi > 0)
         regard.facteurEcran = dpi / 96.0;
 
-    // A window manager is there when the window it names says so too (a
-    // manager that has gone leaves the property on the root behind).
     const auto verif = valeurs(c, gestionnaire);
     const auto liste = valeurs(c, geres);
-    bool present = false;
-    if (verif.size() == 1) {
-        const auto lui = valeurs(c, demandePropriete(c, verif[0], atomes[NET_SUPPORTING_WM_CHECK], XCB_ATOM_WINDOW, 1));
-        present = lui.size() == 1 && lui[0] == verif[0];
-    }
-    if (present) {
+    if (xcb::gestionnaireActif(c, verif, atomes[NET_SUPPORTING_WM_CHECK])) {
         const bool repond = std::find(liste.begin(), liste.end(), atomes[NET_REQUEST_FRAME_EXTENTS]) != liste.end();
         const std::optional<Cadre> cadre = repond ? demandeCadre(c, *ecran, atomes) : std::nullopt;
         regard.ecran.cadre = cadre.value_or(cadreCourant);
