@@ -60,8 +60,8 @@ void FenetreFiches::creeControles()
     liste_->setMovement(QListView::Static);
     liste_->setUniformItemSizes(true);
     liste_->setSpacing(6);
-    const QPixmap exemple = imageModele("", pixelsParCarreau, devicePixelRatioF());
-    liste_->setIconSize(exemple.deviceIndependentSize().toSize());
+    const DessinVignette vignette = dessinVignette(pixelsParCarreau);
+    liste_->setIconSize(QSizeF(vignette.axe.droite(), vignette.axe.bas()).toSize());
     liste_->setMinimumSize(560, 360);
     titreListe->setBuddy(liste_);
     for (int i = 0; i < choix_.nbModeles(); ++i) {

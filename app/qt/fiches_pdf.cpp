@@ -286,7 +286,8 @@ int commandeFichesPdf(const DemandeFiches& demande)
     ListeModeles liste;
     chargeModeles(liste);
     std::error_code e;
-    const bool present = std::filesystem::is_regular_file(nomFichierModeles, e);
+    // Only an empty list needs to tell a missing file from an empty one.
+    const bool present = liste.nbModeles > 0 || std::filesystem::is_regular_file(nomFichierModeles, e);
     std::random_device alea;
     const std::uint64_t graine = (static_cast<std::uint64_t>(alea()) << 32) ^ alea();
     const ChoixModeles choix = modelesDemandes(demande, liste.nbModeles, present, graine);

@@ -127,10 +127,9 @@ std::string variable(const char* nom)
 // on the command line.
 bool plateformePossible(const std::vector<std::string>& v)
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* valeur = std::getenv(variable); valeur && *valeur)
-            return true;
-    const std::string plateforme = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (!variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty())
+        return true;
+    const std::string plateforme = variable("QT_QPA_PLATFORM");
     if (!plateforme.empty() && plateforme.rfind("xcb", 0) != 0 && plateforme.rfind("wayland", 0) != 0)
         return true;
     return std::find(v.begin(), v.end(), "-platform") != v.end();
@@ -140,17 +139,17 @@ bool plateformePossible(const std::vector<std::string>& v)
 
 int main(int argc, char** argv)
 {
-    const plivarel::Commande avantQt = plivarel::analyse(arguments(argc, argv));
+    const std::vector<std::string> args = arguments(argc, argv);
+    const plivarel::Commande avantQt = plivarel::analyse(args);
     if (const auto statut = sansQt(avantQt))
         return *statut;
     // A misuse with nothing that Qt could take is told at once, display or
     // not.
-    if (!avantQt.erreur.empty() && !optionQtPossible(arguments(argc, argv)))
+    if (!avantQt.erreur.empty() && !optionQtPossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
     // The worksheets promise an answer with no display: a misuse there is
     // told at once when Qt could not start to take its options anyway.
-    if (!avantQt.erreur.empty() && plivarel::estCommandeFiches(arguments(argc, argv))
-        && !plateformePossible(arguments(argc, argv)))
+    if (!avantQt.erreur.empty() && plivarel::estCommandeFiches(args) && !plateformePossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
 
     // A PDF is written without any window, so on Qt's offscreen platform:
@@ -165,7 +164,7 @@ int main(int argc, char** argv)
 
     // Everything from here opens a window: a display has to be named, and
     // has to answer.
-    const plivarel::Affichage affichage = plivarel::affichageDemande(arguments(argc, argv), variable);
+    const plivarel::Affichage affichage = plivarel::affichageDemande(args, variable);
     if (const std::string manque = plivarel::messageSansAffichage(affichage); !manque.empty()) {
         std::cerr << manque;
         return plivarel::statutSansAffichage;

@@ -92,6 +92,21 @@ void VueGrille::suitOuverture()
     }
 }
 
+namespace {
+
+// From here on p draws in whole device pixels, counted from the widget's
+// corner rounded to a pixel.
+void enPixelsAppareil(QPainter& p)
+{
+    const QTransform logique = p.deviceTransform();
+    p.setWorldTransform(QTransform::fromTranslate(static_cast<double>(std::lround(logique.dx())),
+                                                  static_cast<double>(std::lround(logique.dy())))
+                            * logique.inverted(),
+                        true);
+}
+
+} // namespace
+
 void peintCellules(QPainter& p, NumGrille g, const Grille& grille, QSize taille, const QRect& zone)
 {
     // The cells are drawn in device pixels (pixels.h): world coordinates
@@ -102,9 +117,7 @@ void peintCellules(QPainter& p, NumGrille g, const Grille& grille, QSize taille,
     const long gauche = std::lround(logique.dx());
     const long haut = std::lround(logique.dy());
     p.save();
-    p.setWorldTransform(
-        QTransform::fromTranslate(static_cast<double>(gauche), static_cast<double>(haut)) *
-        logique.inverted(), true);
+    enPixelsAppareil(p);
     const QSize appareil(static_cast<int>(std::lround(logique.dx() + taille.width() * echelle) - gauche),
                          static_cast<int>(std::lround(logique.dy() + taille.height() * echelle) - haut));
     const int trait = traitCellule(echelle);
@@ -132,11 +145,8 @@ void VueGrille::paintEvent(QPaintEvent* e)
     peintCellules(p, numero_, grille_, size(), e->rect());
     if (hasFocus()) {
         // In device pixels, as the cells.
-        const QTransform logique = p.deviceTransform();
         const double echelle = devicePixelRatioF();
-        p.setWorldTransform(QTransform::fromTranslate(static_cast<double>(std::lround(logique.dx())),
-                                                      static_cast<double>(std::lround(logique.dy()))) *
-                            logique.inverted());
+        enPixelsAppareil(p);
         // A black and white dashed frame shows on any cell colour and leaves
         // most of the face uncovered.
         const int epaisseur = static_cast<int>(std::lround(2 * echelle));
