@@ -65,16 +65,21 @@ IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif)
     }
     IssueGestion issue = IssueGestion::ajoute;
     {
-        // The pattern goes after the file's models as they are now; when no
-        // one else changed the file, those are the models this window loaded.
-        // A refused change is reloaded below all the same, so that the window
-        // shows the file as it is.
         const FichierActuel actuel;
-        if (!actuel.refuse(issue)) {
+        if (actuel.refuse(issue)) {
+            // Reloaded below, so that the window shows the file as it is.
+        } else if (memeContenu(liste, *actuel.liste)) {
+            const int n = liste.nbModeles;
+            // A full list has no slot for a new one.
+            if (n >= nbSlots)
+                return IssueGestion::listePleine;
+            liste.modeles[static_cast<std::size_t>(n)] = motif;
+            issue = ecritModeles(liste, n, actuel.cible) ? IssueGestion::ajoute : IssueGestion::ecritureImpossible;
+        } else {
             ListeModeles& f = *actuel.liste;
             const int n = f.nbModeles;
             if (n >= nbSlots) {
-                issue = IssueGestion::listePleine; // no slot for a new one
+                issue = IssueGestion::listePleine;
             } else {
                 f.modeles[static_cast<std::size_t>(n)] = motif;
                 issue = ecritModeles(f, n, actuel.cible) ? IssueGestion::ajoute : IssueGestion::ecritureImpossible;
