@@ -103,12 +103,13 @@ RectTwips reunion(RectTwips a, RectTwips b)
     return {l, t, r - l, bas - t};
 }
 
+// The grid's cells as squares of pasCellule: the grid less the overlap that
+// its last row and column stick out by.
 RectTwips bornes(NumGrille g)
 {
-    RectTwips b = carreTwips(g, 0);
-    for (int i = 1; i < nbCellules; ++i)
-        b = reunion(b, carreTwips(g, i));
-    return b;
+    const RectTwips r = rectGrille(g);
+    constexpr int debord = coteCellule - pasCellule;
+    return {r.left, r.top, r.width - debord, r.height - debord};
 }
 
 // The axis of board 1 fills the gap between model grid 1 and answer grid 1,
@@ -354,7 +355,8 @@ std::string refusSortie(const std::string& sortie)
     std::error_code e;
     if (fs::is_directory(sortie, e))
         return entreGuillemets(sortie) + " est un dossier, pas un fichier";
-    if (fs::exists(sortie, e) && fs::equivalent(sortie, nomFichierModeles, e))
+    // false, with e set, when either path does not exist
+    if (fs::equivalent(sortie, nomFichierModeles, e))
         return entreGuillemets(sortie) + " est le fichier des modèles : choisissez un autre nom";
     return {};
 }

@@ -92,10 +92,8 @@ void Form1::afficheModele(const std::string& s) { plivarel::afficheModele(platea
 
 void Form1::prepareExercice()
 {
-    // A copy: the slot may change before the boards are set up.
-    const std::string s = liste.modeles[static_cast<std::size_t>(numModele)];
     montreExercice();
-    plivarel::prepareExercice(plateau, s);
+    plivarel::prepareExercice(plateau, liste.modeles[static_cast<std::size_t>(numModele)]);
     ecritCommente(texteModele(numModele, liste.nbModeles));
 }
 
@@ -129,7 +127,8 @@ void Form1::precedant_Click()
 
 void Form1::Corrige_Click()
 {
-    if (verifie(plateau) != 0) {
+    const int erreurs = verifie(plateau);
+    if (erreurs != 0) {
         montre(Bouton::corriger, true);
         montre(Bouton::libre, false);
         montre(Bouton::modele, false);
@@ -139,7 +138,7 @@ void Form1::Corrige_Click()
     } else {
         bureau_.bip();
     }
-    ecritCommente(texteErreurs(plateau.erreurs));
+    ecritCommente(texteErreurs(erreurs));
 }
 
 void Form1::corriger_Click()

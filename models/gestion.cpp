@@ -9,11 +9,10 @@ namespace plivarel {
 namespace {
 
 // Whether a fresh read of the file holds what the window loaded: the same
-// models in the same order, read whole.
+// models in the same order. Both reads are whole by then (refused before).
 bool memeContenu(const ListeModeles& chargee, const ListeModeles& fraiche)
 {
-    if (chargee.nbModeles != fraiche.nbModeles || chargee.fichierTropLong != fraiche.fichierTropLong
-        || chargee.lectureIncomplete != fraiche.lectureIncomplete)
+    if (chargee.nbModeles != fraiche.nbModeles)
         return false;
     for (int i = 0; i < chargee.nbModeles; ++i)
         if (chargee.modeles[static_cast<std::size_t>(i)] != fraiche.modeles[static_cast<std::size_t>(i)])

@@ -15,6 +15,11 @@ namespace plivarel {
 
 namespace {
 
+// The byte order marks that an editor may put at the head of the file.
+constexpr std::string_view bomUtf8("\xEF\xBB\xBF");
+constexpr std::string_view bomLE("\xFF\xFE");
+constexpr std::string_view bomBE("\xFE\xFF");
+
 class Descripteur {
 public:
     explicit Descripteur(int fd) : fd_(fd) {}
@@ -167,9 +172,6 @@ private:
             return !finDuFichier && debut_.size() < marque.size()
                    && std::string_view(marque).substr(0, debut_.size()) == debut_;
         };
-        static constexpr std::string_view bomUtf8("\xEF\xBB\xBF");
-        static constexpr std::string_view bomLE("\xFF\xFE");
-        static constexpr std::string_view bomBE("\xFE\xFF");
         if (commence(bomUtf8)) {
             codage_ = Codage::utf8;
             marque_ = bomUtf8.size();
@@ -336,9 +338,8 @@ bool ecritModeles(const ListeModeles& liste, int dernier, const CibleFichier& ci
     // back as it was.
     if (dernier >= 0) {
         const std::string_view premier = liste.modeles[0];
-        if (premier.starts_with("\xEF\xBB\xBF") || premier.starts_with("\xFF\xFE")
-            || premier.starts_with("\xFE\xFF"))
-            contenu = "\xEF\xBB\xBF";
+        if (premier.starts_with(bomUtf8) || premier.starts_with(bomLE) || premier.starts_with(bomBE))
+            contenu = bomUtf8;
     }
     for (int i = 0; i <= dernier; ++i) {
         contenu += liste.modeles[static_cast<std::size_t>(i)];

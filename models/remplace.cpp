@@ -299,10 +299,10 @@ bool CibleFichier::remplace(std::string_view contenu, mode_t mode, ModeRemplacem
     return true;
 }
 
-bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode, ModeRemplacement comment)
+bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode)
 {
     const CibleFichier cible(chemin);
-    return cible.remplace(contenu, mode, comment);
+    return cible.remplace(contenu, mode, ModeRemplacement::modeDonne);
 }
 
 } // namespace plivarel

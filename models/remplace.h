@@ -55,9 +55,6 @@ public:
     CibleFichier(const CibleFichier&) = delete;
     CibleFichier& operator=(const CibleFichier&) = delete;
 
-    // The folder was found and opened: a replace may be tried.
-    bool ouverte() const { return dossier_ >= 0; }
-
     // Takes the exclusive lock on the target's folder that every save and
     // deletion of this program takes, trying again until delai has passed.
     // Returns false when it could not be had in time (a hung writer, a file
@@ -97,8 +94,7 @@ private:
 };
 
 // Replaces the file that chemin names (links followed) as
-// CibleFichier::remplace does, without a lock.
-bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode,
-                     ModeRemplacement comment = ModeRemplacement::modeDonne);
+// CibleFichier::remplace does, without a lock, giving it mode.
+bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode);
 
 } // namespace plivarel

@@ -14,12 +14,8 @@ cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=ON -DPLIVAREL_WARNINGS_A
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build "$build"
-# Reports name functions and lines: llvm-symbolizer (package llvm), which
-# may carry its version in its name.
-if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
-  ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)"
-  export ASAN_SYMBOLIZER_PATH
-fi
+# Reports name functions and lines: the sanitizers' runtime finds
+# llvm-symbolizer (package llvm) on PATH by itself.
 # No leak is suppressed, not even in Qt: the offscreen widget tests run clean.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -17,12 +17,8 @@ CC=clang-14 CXX=clang++-14 cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTI
   -DPLIVAREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target fuzz_modeles
 
-# Reports name functions and lines: llvm-symbolizer (package llvm), which
-# may carry its version in its name.
-if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
-  ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)"
-  export ASAN_SYMBOLIZER_PATH
-fi
+# Reports name functions and lines: the sanitizers' runtime finds
+# llvm-symbolizer (package llvm) on PATH by itself.
 # The target rewrites "modeles.txt" twice per input and syncs it: a folder in
 # memory keeps that from being the bottleneck.
 parent=/tmp
