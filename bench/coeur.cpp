@@ -6,7 +6,7 @@
 // split into lines into the same slots, with none of the load's care for
 // line ends, limits or odd files.
 
-#include "app/form1.h"
+#include "app/fenetre/form1.h"
 #include "models/liste.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/fichiers.h"

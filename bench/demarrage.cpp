@@ -4,11 +4,11 @@
 
 #include "premiere_peinture.h"
 
-#include "app/qt/bureau_qt.h"
-#include "app/qt/demarrage.h"
-#include "app/qt/fenetre.h"
-#include "models/reglage.h"
-#include "models/motdepasse.h"
+#include "app/qt/vue/bureau_qt.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/fenetre.h"
+#include "installation/emplacements.h"
+#include "motdepasse/motdepasse.h"
 
 #include <QApplication>
 

@@ -12,13 +12,13 @@
 
 #include "premiere_peinture.h"
 
-#include "app/commandes.h"
-#include "app/disposition.h"
-#include "app/qt/bouton.h"
-#include "app/qt/demarrage.h"
-#include "app/qt/pixels.h"
-#include "app/qt/surface.h"
-#include "app/qt/vue_grille.h"
+#include "app/fenetre/commandes.h"
+#include "app/fenetre/disposition.h"
+#include "app/qt/vue/bouton.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/pixels.h"
+#include "app/qt/vue/surface.h"
+#include "app/qt/vue/vue_grille.h"
 #include "board/plateau.h"
 
 #include <QApplication>
@@ -127,7 +127,7 @@ protected:
         peintSurface(p, plateau_, palette(), QRect(0, 0, versPixel(largeurClient), versPixel(hauteurClient)));
         for (const RangBouton& r : boutons) {
             const Placement& pl = placement(r.controle);
-            if (!r.visibleAuDepart || r.controle == Controle::corriger || pl.genre == Genre::BoutonGraphique)
+            if (r.controle == Controle::corriger || pl.genre == Genre::BoutonGraphique)
                 continue;
             QStyleOptionButton opt;
             opt.initFrom(this);

@@ -7,9 +7,9 @@
 
 #include "premiere_peinture.h"
 
-#include "app/disposition.h"
-#include "app/qt/demarrage.h"
-#include "app/qt/pixels.h"
+#include "app/fenetre/disposition.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QApplication>
 #include <QLabel>

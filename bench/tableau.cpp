@@ -5,12 +5,12 @@
 
 #include "premiere_peinture.h"
 
-#include "app/affichage.h"
-#include "app/qt/bureau_qt.h"
-#include "app/qt/fenetre.h"
-#include "app/qt/ouverture.h"
-#include "models/motdepasse.h"
-#include "models/reglage.h"
+#include "app/commande/affichage.h"
+#include "app/qt/vue/bureau_qt.h"
+#include "app/qt/vue/fenetre.h"
+#include "app/qt/plateforme/regard_x11.h"
+#include "motdepasse/motdepasse.h"
+#include "installation/emplacements.h"
 
 #include <QApplication>
 

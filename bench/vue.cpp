@@ -8,8 +8,8 @@
 // pixels, the area they cover. Before timing, one click is checked to repaint
 // the clicked cell alone, and the benchmark fails otherwise.
 
-#include "app/qt/fenetre.h"
-#include "app/qt/vue_grille.h"
+#include "app/qt/vue/fenetre.h"
+#include "app/qt/vue/vue_grille.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/fichiers.h"
 

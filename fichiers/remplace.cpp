@@ -1,4 +1,4 @@
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "models/reglage.h"
+#include "installation/emplacements.h"
 
 #include "plivarel_config.h"
 

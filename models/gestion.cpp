@@ -1,6 +1,6 @@
 #include "models/gestion.h"
 
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // and says how it went; the window turns that into its status text.
 //
 // Several windows, on one computer or on several, may share a folder. A
-// change takes the folder's lock (models/remplace.h), waiting at most
+// change takes the folder's lock (fichiers/remplace.h), waiting at most
 // attenteVerrou for it and going on without it after that, reads the file as it
 // is now and compares it with the list that this window loaded:
 // - unchanged (the same models, whatever its line ends or encoding), the

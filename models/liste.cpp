@@ -1,6 +1,6 @@
 #include "models/liste.h"
 
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 
 #include <cerrno>
 #include <cstdint>

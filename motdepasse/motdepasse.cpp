@@ -1,6 +1,6 @@
-#include "models/motdepasse.h"
+#include "motdepasse/motdepasse.h"
 
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 
 #include <sodium.h>
 #include <uninorm.h>

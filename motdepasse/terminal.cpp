@@ -1,7 +1,7 @@
-#include "app/mot_de_passe_terminal.h"
+#include "motdepasse/terminal.h"
 
-#include "models/motdepasse.h"
-#include "models/reglage.h"
+#include "motdepasse/motdepasse.h"
+#include "installation/emplacements.h"
 
 #include <csignal>
 #include <cerrno>

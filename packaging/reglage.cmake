@@ -7,7 +7,7 @@
 # one of the configuration folder.
 #
 # The folder is worked out from the prefix of this install (which --prefix
-# may change after configuring) by the rule that models/reglage.cpp applies
+# may change after configuring) by the rule that installation/emplacements.cpp applies
 # to the program's own place: /etc for the prefixes / and /usr, /etc/opt/X
 # for /opt/X, <prefix>/etc otherwise, as CMAKE_INSTALL_FULL_SYSCONFDIR.
 #

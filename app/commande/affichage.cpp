@@ -1,4 +1,4 @@
-#include "app/affichage.h"
+#include "app/commande/affichage.h"
 
 namespace plivarel {
 

@@ -1,4 +1,4 @@
-#include "app/ligne_commande.h"
+#include "app/commande/ligne_commande.h"
 
 #include "plivarel_config.h"
 

@@ -1,16 +1,16 @@
 #pragma once
-// The program's command line, without a toolkit: which options exist, what
-// each does (one table, from which the usage text is made), and what a list
-// of arguments asks for.
+// The program's command line, without a toolkit: what a list of arguments
+// asks for, read with the table of options (options.h), and the usage text
+// made from that table.
 //
 // Qt's own options (-style, -platform, -display, -reverse ...) never reach
 // analyse(): QApplication takes them out of argv first, and what it leaves
 // is ours. --help, --version and --mot-de-passe are answered before Qt
 // starts, so that they work on a machine with no display.
 
-#include "app/fiches.h"
+#include "app/commande/options.h"
+#include "app/fiches/demande.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,32 +28,10 @@ enum class Action {
     message,     // a message box with Commande::message, for the launcher
 };
 
-struct OptionProgramme {
-    std::string_view nom;     // "--mot-de-passe"
-    std::string_view valeur;  // what follows it in the usage ("LISTE"), or empty
-    std::string_view aide;    // one line of French for the usage text
-};
-
-// Every option of the program, in the order of the usage text.
-inline constexpr std::array<OptionProgramme, 12> optionsProgramme{{
-    {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)"},
-    {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles"},
-    {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête"},
-    {"--fiches", "", "ouvre la fenêtre « Fiches à imprimer »"},
-    {"--fiches", "LISTE", "écrit en PDF les fiches de LISTE (1,4,7-9 ou tout)"},
-    {"--hasard", "N", "avec --fiches, sans LISTE : N modèles pris au hasard"},
-    {"-o", "FICHIER", "le PDF à écrire (fiches.pdf ou catalogue.pdf par défaut)"},
-    {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)"},
-    {"--sans-corrige", "", "les fiches sans leur corrigé"},
-    {"--catalogue", "", "écrit en PDF tous les modèles en petit, avec leur numéro"},
-    {"--help", "", "affiche cette aide et s'arrête"},
-    {"--version", "", "affiche le nom et la version du programme et s'arrête"},
-}};
-
 struct Commande {
     Action action = Action::fenetre;
     // --tableau: the window scaled as a whole to fill its screen
-    // (app/tableau.h).
+    // (app/tableau/tableau.h).
     bool tableau = false;
     // The text of --message.
     std::string message;
@@ -68,6 +46,16 @@ struct Commande {
 // What these arguments (argv without argv[0], and without Qt's options)
 // ask for.
 Commande analyse(const std::vector<std::string>& arguments);
+
+// Whether an argument list is a worksheet command: one of its arguments is
+// an option of the worksheets (options.h).
+bool estCommandeFiches(const std::vector<std::string>& arguments);
+
+// Reads a worksheet command line, its options in any order, into demande.
+// Returns the misuse in French, naming what is wrong, or an empty text. The
+// list itself is checked against the models later (modelesDemandes), once
+// they are loaded.
+std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFiches& demande);
 
 // The usage text: how to call the program and every option of the table.
 std::string usage();

@@ -2,11 +2,10 @@
 // What each button and menu item of the window runs. One row per button:
 // adding a button is adding a row here (and its place in disposition.h).
 // The view builds its buttons, their object names, their wiring and the Tab
-// order from this table; Form1 takes the visibilities before start-up from
-// it.
+// order from this table.
 
-#include "app/disposition.h"
-#include "app/form1.h"
+#include "app/fenetre/disposition.h"
+#include "app/fenetre/form1.h"
 
 #include <array>
 #include <cstddef>
@@ -19,25 +18,22 @@ struct RangBouton {
     const char* nom;         // the object name, as the controls are named
     void (Form1::*clic)();   // the handler of its click
     int tabulation;          // its place in the Tab order (see placesTabulation)
-    bool visibleAuDepart;    // before Form_Load runs
 };
 
 // In the order of their stacking, lowest first: libre, precedant and
-// suivant above modele, corriger above Corrige. Every control is created
-// visible; Form_Load hides what must not show.
+// suivant above modele, corriger above Corrige.
 inline constexpr std::array<RangBouton, 8> boutons{{
-    {Bouton::sauve, Controle::sauve, "sauve", &Form1::sauve_Click, 11, true},
-    {Bouton::supprime, Controle::supprime, "supprime", &Form1::supprime_Click, 12, true},
-    {Bouton::modele, Controle::modele, "modele", &Form1::modele_Click, 1, true},
-    {Bouton::libre, Controle::libre, "libre", &Form1::libre_Click, 0, true},
-    {Bouton::precedant, Controle::precedant, "precedant", &Form1::precedant_Click, 2, true},
-    {Bouton::suivant, Controle::suivant, "suivant", &Form1::suivant_Click, 3, true},
-    {Bouton::Corrige, Controle::Corrige, "Corrige", &Form1::Corrige_Click, 4, true},
-    {Bouton::corriger, Controle::corriger, "corriger", &Form1::corriger_Click, 5, true},
+    {Bouton::sauve, Controle::sauve, "sauve", &Form1::sauve_Click, 11},
+    {Bouton::supprime, Controle::supprime, "supprime", &Form1::supprime_Click, 12},
+    {Bouton::modele, Controle::modele, "modele", &Form1::modele_Click, 1},
+    {Bouton::libre, Controle::libre, "libre", &Form1::libre_Click, 0},
+    {Bouton::precedant, Controle::precedant, "precedant", &Form1::precedant_Click, 2},
+    {Bouton::suivant, Controle::suivant, "suivant", &Form1::suivant_Click, 3},
+    {Bouton::Corrige, Controle::Corrige, "Corrige", &Form1::Corrige_Click, 4},
+    {Bouton::corriger, Controle::corriger, "corriger", &Form1::corriger_Click, 5},
 }};
 
-inline constexpr int nbBoutons = static_cast<int>(boutons.size());
-static_assert(nbBoutons <= static_cast<int>(decltype(EtatForm1::visibles){}.size()));
+static_assert(static_cast<int>(boutons.size()) == nbBoutons);
 
 // The Tab order runs through the panel from its top-left corner, the status
 // box, the grids (a closed grid takes no focus), then the teacher's

@@ -11,9 +11,10 @@
 
 namespace plivarel {
 
-// The buttons whose visibility the handlers change; what each runs, and how
-// it starts, is the table of app/commandes.h.
+// The buttons whose visibility the handlers change; what each runs is the
+// table of app/fenetre/commandes.h.
 enum class Bouton { libre, modele, precedant, suivant, Corrige, corriger, sauve, supprime };
+inline constexpr int nbBoutons = 8; // every Bouton
 
 enum class Controle {
     Label3, sauve, supprime, Label2, libre, modele, precedant, suivant,

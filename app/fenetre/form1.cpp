@@ -1,7 +1,6 @@
-#include "app/form1.h"
+#include "app/fenetre/form1.h"
 
-#include "app/commandes.h"
-#include "app/textes.h"
+#include "app/fenetre/textes.h"
 #include "models/gestion.h"
 
 namespace plivarel {
@@ -9,8 +8,7 @@ namespace plivarel {
 Form1::Form1(Bureau& bureau, MotDePasse motDePasse)
     : bureau_(bureau), motDePasse_(std::move(motDePasse))
 {
-    for (const RangBouton& r : boutons)
-        montre(r.bouton, r.visibleAuDepart);
+    visibles.set();
 }
 
 void Form1::montre(Bouton b, bool visible)

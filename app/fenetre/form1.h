@@ -6,12 +6,12 @@
 // Each handler is a few lines: it calls the boards (board/) and the model
 // library (models/), then chooses the status text and which buttons show.
 
-#include "app/bureau.h"
-#include "app/disposition.h"
+#include "app/fenetre/bureau.h"
+#include "app/fenetre/disposition.h"
 #include "board/hasard.h"
 #include "board/plateau.h"
 #include "models/liste.h"
-#include "models/motdepasse.h"
+#include "motdepasse/motdepasse.h"
 
 #include <bitset>
 #include <string>
@@ -24,9 +24,8 @@ namespace plivarel {
 struct EtatForm1 {
     Plateau plateau;
     ListeModeles liste;
-    // By Bouton; which buttons exist, and how they start, is the table of
-    // app/commandes.h.
-    std::bitset<32> visibles;
+    // By Bouton (app/fenetre/disposition.h).
+    std::bitset<nbBoutons> visibles;
     // The status box. The user may type into it; each report replaces the
     // whole text.
     std::string Commente;
@@ -40,8 +39,8 @@ struct EtatForm1 {
 class Form1 : public EtatForm1 {
 public:
     // motDePasse: the setting that holds the hash of the management password.
-    // Every button starts visible, as the table of app/commandes.h says,
-    // until Form_Load runs.
+    // Every button starts visible, as every control of the window is
+    // created, until Form_Load runs.
     Form1(Bureau& bureau, MotDePasse motDePasse);
 
     // Start-up, run once before the window is first shown.

@@ -1,6 +1,6 @@
-#include "app/textes.h"
+#include "app/fenetre/textes.h"
 
-#include "app/disposition.h"
+#include "app/fenetre/disposition.h"
 
 #include "plivarel_config.h"
 

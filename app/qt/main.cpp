@@ -1,26 +1,29 @@
 // Plivarel: with no argument, the window; the options are those of
-// app/ligne_commande.h.
+// app/commande/options.h.
 
-#include "app/affichage.h"
-#include "app/ligne_commande.h"
-#include "app/mot_de_passe_terminal.h"
-#include "app/qt/bureau_qt.h"
-#include "app/qt/demarrage.h"
-#include "app/qt/fenetre.h"
-#include "app/qt/fenetre_fiches.h"
-#include "app/qt/fiches_pdf.h"
-#include "app/qt/ouverture.h"
-#include "models/motdepasse.h"
-#include "models/reglage.h"
+#include "app/commande/affichage.h"
+#include "app/commande/ligne_commande.h"
+#include "app/fiches/commande.h"
+#include "motdepasse/terminal.h"
+#include "app/qt/vue/bureau_qt.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/fenetre.h"
+#include "app/qt/fiches/fenetre_fiches.h"
+#include "app/qt/fiches/peinture.h"
+#include "app/qt/plateforme/regard_x11.h"
+#include "motdepasse/motdepasse.h"
+#include "installation/emplacements.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,25 @@ int fenetreFiches(const plivarel::DemandeFiches& demande)
     return QApplication::exec();
 }
 
+// plivarel --fiches LISTE | --hasard N, or --catalogue: the PDF written,
+// what was written said on standard output; the reason of a failure on
+// standard error, with status 2 and nothing written.
+int fichesPdf(const plivarel::DemandeFiches& demande)
+{
+    std::random_device alea;
+    const std::uint64_t graine = (static_cast<std::uint64_t>(alea()) << 32) ^ alea();
+    const plivarel::IssueFiches issue =
+        plivarel::commandeFiches(demande, graine, [](const plivarel::DocumentFiches& d, const std::string& chemin) {
+            return plivarel::ecritPdf(d, QString::fromStdString(chemin));
+        });
+    if (!issue.erreur.empty()) {
+        std::cerr << "plivarel : " << issue.erreur << "\n";
+        return plivarel::statutMauvaiseUtilisation;
+    }
+    std::cout << issue.compteRendu << "\n";
+    return 0;
+}
+
 int mauvaiseUtilisation(const std::string& erreur)
 {
     std::cerr << "plivarel : " << erreur << "\n\n" << plivarel::usage();
@@ -107,10 +129,7 @@ bool optionQtPossible(const std::vector<std::string>& v)
     for (const std::string& a : v) {
         if (a.size() < 2 || a[0] != '-' || a[1] == '-')
             continue;
-        bool notre = false;
-        for (const plivarel::OptionProgramme& o : plivarel::optionsProgramme)
-            notre = notre || o.nom == a;
-        if (!notre)
+        if (!plivarel::option(a))
             return true;
     }
     return false;
@@ -159,7 +178,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         messagesQt = qInstallMessageHandler(sansDossierExecution);
         QGuiApplication app(argc, argv);
-        return plivarel::commandeFichesPdf(avantQt.fiches);
+        return fichesPdf(avantQt.fiches);
     }
 
     // Everything from here opens a window: a display has to be named, and
@@ -184,7 +203,7 @@ int main(int argc, char** argv)
     if (const auto statut = sansQt(c))
         return *statut;
     switch (c.action) {
-    case plivarel::Action::fichesPdf: return plivarel::commandeFichesPdf(c.fiches);
+    case plivarel::Action::fichesPdf: return fichesPdf(c.fiches);
     case plivarel::Action::fenetreFiches: return fenetreFiches(c.fiches);
     case plivarel::Action::message: return boiteMessage(c.message);
     default: return fenetre(tableau);

@@ -1,4 +1,4 @@
-#include "app/tableau.h"
+#include "app/tableau/tableau.h"
 
 #include <algorithm>
 #include <cmath>

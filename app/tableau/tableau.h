@@ -3,7 +3,7 @@
 // area, scaled by one factor so that it fills its screen with the window
 // manager's frame around it. Qt applies the factor (QT_SCALE_FACTOR), so
 // every control keeps its place in twips times the factor. Pure arithmetic:
-// what the screen offers is measured before Qt starts (app/qt/ouverture.h).
+// what the screen offers is measured before Qt starts (app/qt/plateforme/regard_x11.h).
 
 #include "board/geometrie.h"
 

@@ -4,7 +4,7 @@
 // pixels, cells and shapes read at the places of the twips tables, and the
 // mouse and keyboard drive it.
 
-#include "app/disposition.h"
+#include "app/fenetre/disposition.h"
 #include "board/geometrie.h"
 #include "tests/e2e/harnais.h"
 

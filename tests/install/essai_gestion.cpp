@@ -8,7 +8,7 @@
 // types ACCEPTED. Exits with 0 when the first answer left the management
 // buttons hidden and the second showed them, 1 otherwise, saying why.
 
-#include "app/disposition.h"
+#include "app/fenetre/disposition.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/outils.h"
 

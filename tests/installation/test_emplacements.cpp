@@ -2,7 +2,7 @@
 // copy beside the program, the installation's configuration folder, the old
 // place in the data folder, on real trees of files.
 
-#include "models/reglage.h"
+#include "installation/emplacements.h"
 #include "plivarel_config.h"
 #include "tests/support/fichiers.h"
 

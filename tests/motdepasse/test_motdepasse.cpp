@@ -1,7 +1,7 @@
 // The management password: the distributed setting holds only a hash, a
 // check wipes the answer, and a new password replaces the hash.
 
-#include "models/motdepasse.h"
+#include "motdepasse/motdepasse.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>

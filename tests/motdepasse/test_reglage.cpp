@@ -8,9 +8,9 @@
 // failure of its row and not of the whole run.
 
 #include "tests/support/fils.h"
-#include "tests/support/outils.h"
+#include "tests/support/fichiers.h"
 
-#include "models/motdepasse.h"
+#include "motdepasse/motdepasse.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>

@@ -1,7 +1,10 @@
-// The layers include only downward, read from the sources themselves:
-// board/ and models/ include nothing of app/ nor of each other, the grid view
-// does not include the window, and no library below app/qt/ includes Qt. The
-// tests of one layer include only that layer, and the tests that need no
+// The layers include only downward, read from the sources themselves: each
+// folder of the code includes the project's headers of its own folder and
+// of the folders below it in the table of the house (the links of the
+// CMake files, which also keep any other header off its include path), no
+// folder below app/qt/ includes Qt, and the grid view does not include the
+// window. The tests of one folder include only that folder and what lies
+// below it, with the helpers of their layer, and the tests that need no
 // display (and their helpers) include no Qt either.
 
 #include "tests/support/fichiers.h"
@@ -12,6 +15,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,36 +68,123 @@ bool estQt(const std::string& inclus)
            && (std::isupper(static_cast<unsigned char>(inclus[1])) || inclus.starts_with("Qt"));
 }
 
-struct Regle {
-    const char* dossier;   // under the source tree, searched recursively
-    const char* sauf;      // a subfolder left out, or ""
-    std::vector<std::string> prefixesInterdits;
-    bool qtInterdit;
+// The house, from the bottom up: each folder with the folders it links,
+// and whether it may include Qt.
+struct Etage {
+    std::string dossier;
+    std::vector<std::string> dessous;
+    bool qt;
+};
+const std::vector<Etage> maison{
+    {"board", {}, false},
+    {"fichiers", {}, false},
+    {"installation", {}, false},
+    {"models", {"fichiers"}, false},
+    {"motdepasse", {"fichiers", "installation"}, false},
+    {"app/fenetre", {"board", "models", "motdepasse"}, false},
+    {"app/tableau", {"board"}, false},
+    {"app/fiches", {"board", "models"}, false},
+    {"app/commande", {"app/fiches", "models"}, false},
+    {"app/qt/plateforme", {"app/commande", "app/tableau"}, true},
+    {"app/qt/vue", {"app/fenetre", "app/tableau", "app/qt/plateforme"}, true},
+    {"app/qt/fiches", {"app/fiches", "app/qt/vue"}, true},
 };
 
-// "app/" stands for app/ and everything under it, app/qt/ included.
-const Regle regles[] = {
-    {"board", "", {"app/", "models/", "tests/"}, true},
-    {"models", "", {"app/", "board/", "tests/"}, true},
-    {"app", "app/qt", {"app/qt/", "tests/"}, true},
-    {"tests/board", "", {"app/", "models/", "tests/support/banc", "tests/support/outils.h",
-                         "tests/support/listes.h", "tests/support/pas.h"}, true},
-    {"tests/models", "", {"app/", "board/", "tests/support/banc", "tests/support/outils.h",
-                          "tests/support/grilles.h", "tests/support/pas.h"}, true},
-    {"tests/core", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
-    {"tests/robust", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
-    {"tests/e2e", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
-    {"tests/fiches", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
-    {"tests/support", "tests/support/banc_qt.h", {"app/qt/"}, true},
-    {"fuzz", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
+const Etage& etage(const std::string& dossier)
+{
+    for (const Etage& e : maison)
+        if (e.dossier == dossier)
+            return e;
+    throw std::logic_error("no folder " + dossier + " in the house");
+}
+
+// A folder and every folder that lies below it.
+std::set<std::string> avecCeQuiEstDessous(const std::string& dossier)
+{
+    std::set<std::string> v{dossier};
+    for (const std::string& d : etage(dossier).dessous)
+        v.merge(avecCeQuiEstDessous(d));
+    return v;
+}
+
+// The folder of the house that a project include names, or "" for a header
+// that is none of the house's (the standard library, Qt, a generated
+// header, the tests' helpers).
+std::string dossierDe(const std::string& inclus)
+{
+    std::string trouve;
+    for (const Etage& e : maison)
+        if (inclus.starts_with(e.dossier + "/") && e.dossier.size() > trouve.size())
+            trouve = e.dossier;
+    return trouve;
+}
+
+struct Regle {
+    std::string dossier;              // under the source tree, searched recursively
+    std::vector<std::string> sauf;    // subfolders or files left out
+    std::set<std::string> permis;     // the folders of the house it may include
+    std::set<std::string> aides;      // the helpers of tests/support/ it may include ("*": all)
+    bool qt;
 };
+
+std::set<std::string> reunion(std::initializer_list<std::set<std::string>> ensembles)
+{
+    std::set<std::string> v;
+    for (const auto& e : ensembles)
+        v.insert(e.begin(), e.end());
+    return v;
+}
+
+std::vector<Regle> regles()
+{
+    std::vector<Regle> v;
+    // The code: each folder of the house; app/qt/ on top (the program) may
+    // include anything.
+    for (const Etage& e : maison) {
+        std::vector<std::string> sauf;
+        for (const Etage& autre : maison)
+            if (autre.dossier.starts_with(e.dossier + "/"))
+                sauf.push_back(autre.dossier);
+        v.push_back({e.dossier, sauf, avecCeQuiEstDessous(e.dossier), {}, e.qt});
+    }
+    const std::set<std::string> fichiers{"fichiers.h", "fils.h"};
+    const std::set<std::string> toutes{"*"};
+    const auto sansQt = [](std::set<std::string> s) {
+        s.erase("banc_qt.h");
+        return s;
+    };
+    const std::set<std::string> horsQt{"banc.h",  "bureau_test.h", "fichiers.h", "fils.h", "grilles.h", "listes.h",
+                                       "outils.h", "pas.h", "textes_attendus.h", "utilisateur.h"};
+    v.push_back({"tests/board", {}, avecCeQuiEstDessous("board"), reunion({fichiers, {"grilles.h"}}), false});
+    v.push_back({"tests/models", {}, avecCeQuiEstDessous("models"),
+                 reunion({fichiers, {"listes.h", "utilisateur.h"}}), false});
+    v.push_back({"tests/motdepasse", {}, avecCeQuiEstDessous("motdepasse"), fichiers, false});
+    v.push_back({"tests/installation", {}, avecCeQuiEstDessous("installation"), fichiers, false});
+    v.push_back({"tests/app/fenetre", {}, avecCeQuiEstDessous("app/fenetre"), horsQt, false});
+    v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});
+    v.push_back({"tests/app/fiches", {}, avecCeQuiEstDessous("app/fiches"), fichiers, false});
+    v.push_back({"tests/app/commande", {}, reunion({avecCeQuiEstDessous("app/commande"), {"motdepasse"}}),
+                 fichiers, false});
+    v.push_back({"tests/app/qt/vue", {}, avecCeQuiEstDessous("app/qt/vue"), toutes, true});
+    v.push_back({"tests/app/qt/fiches", {}, avecCeQuiEstDessous("app/qt/fiches"), fichiers, true});
+    const std::set<std::string> sousLaFenetre = avecCeQuiEstDessous("app/fenetre");
+    v.push_back({"tests/robust", {}, sousLaFenetre, horsQt, false});
+    v.push_back({"tests/e2e", {}, sousLaFenetre, horsQt, false});
+    v.push_back({"tests/projet", {}, reunion({sousLaFenetre, avecCeQuiEstDessous("app/commande")}), horsQt, false});
+    v.push_back({"tests/support", {"tests/support/banc_qt.h"}, sousLaFenetre, sansQt(horsQt), false});
+    v.push_back({"fuzz", {}, sousLaFenetre, horsQt, false});
+    return v;
+}
 
 std::vector<fs::path> sources(const Regle& r)
 {
     std::vector<fs::path> v;
     for (const auto& e : fs::recursive_directory_iterator(racine / r.dossier)) {
         const fs::path& p = e.path();
-        if (*r.sauf && fs::relative(p, racine).string().starts_with(r.sauf))
+        const std::string nom = fs::relative(p, racine).generic_string();
+        if (std::any_of(r.sauf.begin(), r.sauf.end(), [&](const std::string& s) {
+                return nom == s || nom.starts_with(s + "/");
+            }))
             continue;
         if (p.extension() == ".h" || p.extension() == ".cpp")
             v.push_back(p);
@@ -102,44 +194,73 @@ std::vector<fs::path> sources(const Regle& r)
 
 TEST(Couches, SourceReaderFindsEveryIncludeOfALine)
 {
-    const std::string source = "#include \"app/form1.h\"\n"
+    const std::string source = "#include \"app/fenetre/form1.h\"\n"
                                "  #  include <QWidget>\n"
                                "// a word about #include <QColor> in a comment\n"
                                "#include <vector> // and a comment\n"
                                "int x; #include \"pas/une/inclusion.h\"\n";
-    EXPECT_EQ(inclusions(source), (std::vector<std::string>{"app/form1.h", "QWidget", "vector"}));
+    EXPECT_EQ(inclusions(source), (std::vector<std::string>{"app/fenetre/form1.h", "QWidget", "vector"}));
     EXPECT_TRUE(estQt("QWidget"));
     EXPECT_TRUE(estQt("QtCore/qglobal.h"));
     EXPECT_FALSE(estQt("queue"));
     EXPECT_FALSE(estQt("Q"));
     // A way round the folder names through the including file's own folder
     // is read as the file it reaches.
-    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "../app/form1.h"), "app/form1.h");
-    EXPECT_EQ(depuisLaRacine(racine / "app/form1.cpp", "form1.h"), "app/form1.h");
-    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "app/form1.h"), "app/form1.h");
+    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "../app/fenetre/form1.h"), "app/fenetre/form1.h");
+    EXPECT_EQ(depuisLaRacine(racine / "app/fenetre/form1.cpp", "form1.h"), "app/fenetre/form1.h");
+    EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "app/fenetre/form1.h"), "app/fenetre/form1.h");
     EXPECT_EQ(depuisLaRacine(racine / "board/plateau.cpp", "vector"), "vector");
+    // An include is of the deepest folder of the house that holds it.
+    EXPECT_EQ(dossierDe("app/qt/vue/fenetre.h"), "app/qt/vue");
+    EXPECT_EQ(dossierDe("app/fiches/plan.h"), "app/fiches");
+    EXPECT_EQ(dossierDe("plivarel_config.h"), "");
+    EXPECT_EQ(dossierDe("tests/support/banc.h"), "");
+    EXPECT_EQ(avecCeQuiEstDessous("app/commande"),
+              (std::set<std::string>{"app/commande", "app/fiches", "board", "models", "fichiers"}));
 }
 
 TEST(Couches, EveryLayerIncludesOnlyWhatLiesBelowIt)
 {
-    for (const Regle& r : regles) {
+    for (const Regle& r : regles()) {
         const std::vector<fs::path> fichiers = sources(r);
         EXPECT_FALSE(fichiers.empty()) << r.dossier << " holds no source: the rule checks nothing";
         for (const fs::path& p : fichiers) {
-            const std::string nom = fs::relative(p, racine).string();
+            const std::string nom = fs::relative(p, racine).generic_string();
             for (const std::string& ecrit : inclusions(plivarel::test::litFichier(p))) {
                 const std::string inclus = depuisLaRacine(p, ecrit);
-                for (const std::string& interdit : r.prefixesInterdits)
-                    EXPECT_FALSE(inclus.starts_with(interdit)) << nom << " includes " << inclus;
-                EXPECT_FALSE(r.qtInterdit && estQt(inclus)) << nom << " includes the Qt header " << inclus;
+                const std::string dossier = dossierDe(inclus);
+                EXPECT_TRUE(dossier.empty() || r.permis.count(dossier)) << nom << " includes " << inclus;
+                if (inclus.starts_with("tests/support/")) {
+                    const std::string aide = inclus.substr(std::string("tests/support/").size());
+                    EXPECT_TRUE(r.aides.count("*") || r.aides.count(aide) || r.dossier == "tests/support")
+                        << nom << " includes the helper " << inclus;
+                }
+                EXPECT_FALSE(!r.qt && estQt(inclus)) << nom << " includes the Qt header " << inclus;
             }
         }
     }
 }
 
+// The table of the house has every folder of the code, and no folder links
+// one above it: the list runs from the bottom up.
+TEST(Couches, TheHouseListsEveryFolderOfTheCodeFromTheBottomUp)
+{
+    std::set<std::string> vus;
+    for (const Etage& e : maison) {
+        for (const std::string& d : e.dessous)
+            EXPECT_TRUE(vus.count(d)) << e.dossier << " links " << d << ", which is not below it";
+        vus.insert(e.dossier);
+    }
+    for (const auto& e : fs::recursive_directory_iterator(racine / "app"))
+        if (e.is_regular_file() && e.path().filename() == "CMakeLists.txt") {
+            const std::string d = fs::relative(e.path().parent_path(), racine).generic_string();
+            EXPECT_TRUE(d == "app" || d == "app/qt" || vus.count(d)) << d << " is missing from the house";
+        }
+}
+
 TEST(Couches, GridViewDoesNotIncludeTheWindow)
 {
-    for (const char* f : {"app/qt/vue_grille.h", "app/qt/vue_grille.cpp"}) {
+    for (const char* f : {"app/qt/vue/vue_grille.h", "app/qt/vue/vue_grille.cpp"}) {
         const std::vector<std::string> v = inclusions(plivarel::test::litFichier(racine / f));
         EXPECT_FALSE(v.empty()) << f;
         for (const std::string& inclus : v)

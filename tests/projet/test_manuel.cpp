@@ -3,20 +3,20 @@
 // Every text that the guide puts between « and » is a text that the program
 // shows, character for character: the window's captions, menus, status
 // texts and boxes are taken from the program's own tables and functions
-// (app/disposition.h, app/commandes.h, app/textes.h), the texts of the other
+// (app/fenetre/disposition.h, app/fenetre/commandes.h, app/fenetre/textes.h), the texts of the other
 // windows and of the desktop entry from the view's sources and the entry's
 // names. Every command-line option that the guide names is one of
-// optionsProgramme (app/ligne_commande.h), and every option of the program is
+// optionsProgramme (app/commande/ligne_commande.h), and every option of the program is
 // in the guide. The table of contents lists the chapters as they are
 // numbered, and the French typography (no-break spaces) survives editors.
 //
 // An option is any word of the guide that starts with "-" or "--" after a
 // blank, so the guide shows no option of other programs.
 
-#include "app/commandes.h"
-#include "app/disposition.h"
-#include "app/ligne_commande.h"
-#include "app/textes.h"
+#include "app/fenetre/commandes.h"
+#include "app/fenetre/disposition.h"
+#include "app/commande/ligne_commande.h"
+#include "app/fenetre/textes.h"
 #include "models/gestion.h"
 #include "tests/support/outils.h"
 
@@ -197,7 +197,7 @@ void litterauxDe(const std::string& code, std::set<std::string>& s)
 std::set<std::string> textesDesAutresFenetres()
 {
     std::set<std::string> s;
-    for (const auto& f : std::filesystem::directory_iterator(source / "app" / "qt")) {
+    for (const auto& f : std::filesystem::recursive_directory_iterator(source / "app" / "qt")) {
         const std::string ext = f.path().extension().string();
         if (ext == ".cpp" || ext == ".h")
             litterauxDe(litFichier(f.path()), s);

@@ -6,7 +6,7 @@
 // kills at random times. PLIVAREL_GRAINE changes the seed of the random
 // kill times (printed by every run; a fixed one by default).
 
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 #include "tests/support/listes.h"
 
 #include <gtest/gtest.h>

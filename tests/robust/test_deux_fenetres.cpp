@@ -11,7 +11,7 @@
 // PLIVAREL_MELANGES their number.
 
 #include "models/gestion.h"
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/outils.h"
 

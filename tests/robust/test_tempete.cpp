@@ -9,7 +9,7 @@
 // PLIVAREL_GRAINE fixes the seed (printed by every run), PLIVAREL_EVENEMENTS
 // the number of events of each storm (a million by default).
 
-#include "tests/robust/retrecit.h"
+#include "retrecit.h"
 #include "tests/support/banc.h"
 #include "tests/support/fils.h"
 

@@ -3,7 +3,7 @@
 // password prompt from a queue; BureauMuet answers at once and records
 // nothing, for programs that run a handler millions of times.
 
-#include "app/bureau.h"
+#include "app/fenetre/bureau.h"
 
 #include <deque>
 #include <string>

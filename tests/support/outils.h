@@ -4,9 +4,9 @@
 // as a file (listes.h), and the window's texts and tables. The tests of one
 // layer include only that layer's header.
 
-#include "app/commandes.h"
-#include "app/form1.h"
-#include "app/textes.h"
+#include "app/fenetre/commandes.h"
+#include "app/fenetre/form1.h"
+#include "app/fenetre/textes.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/grilles.h"
 #include "tests/support/listes.h"

@@ -13,7 +13,7 @@
 //                                            g, 1 to 4 for Text1 to Text4
 // A word of several "<" and ">" is that many steps: "<<>" is three.
 
-#include "app/disposition.h"
+#include "app/fenetre/disposition.h"
 #include "board/grille.h"
 
 #include <string>

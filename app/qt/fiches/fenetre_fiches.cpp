@@ -1,8 +1,10 @@
-#include "app/qt/fenetre_fiches.h"
+#include "app/qt/fiches/fenetre_fiches.h"
 
-#include "app/qt/demarrage.h"
-#include "app/qt/fiches_pdf.h"
-#include "app/qt/pixels.h"
+#include "app/fiches/demande.h"
+#include "app/qt/fiches/peinture.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/pixels.h"
+#include "models/liste.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,16 +25,15 @@ namespace plivarel {
 
 namespace {
 
-ListeModeles chargees()
+// Every model of the file, read once.
+std::vector<ModeleAImprimer> modelesLus()
 {
     ListeModeles l;
     chargeModeles(l);
-    return l;
-}
-
-std::vector<std::string> modelesLus(const ListeModeles& l)
-{
-    return std::vector<std::string>(l.modeles.begin(), l.modeles.begin() + l.nbModeles);
+    std::vector<int> tous(static_cast<std::size_t>(l.nbModeles));
+    for (int i = 0; i < l.nbModeles; ++i)
+        tous[static_cast<std::size_t>(i)] = i;
+    return modelesDuFichier(l, tous);
 }
 
 constexpr int pixelsParCarreau = 6;
@@ -40,7 +41,7 @@ constexpr int pixelsParCarreau = 6;
 } // namespace
 
 FenetreFiches::FenetreFiches(int carreauMm, bool corrige, QWidget* parent)
-    : QWidget(parent), modeles_(chargees()), choix_(modelesLus(modeles_), carreauMm, corrige)
+    : QWidget(parent), choix_(modelesLus(), carreauMm, corrige)
 {
     setWindowTitle(QStringLiteral("Fiches à imprimer"));
     setWindowIcon(iconeFenetre());
@@ -67,10 +68,11 @@ void FenetreFiches::creeControles()
     for (int i = 0; i < choix_.nbModeles(); ++i) {
         // The same picture when selected: the style's tint would grey the
         // model's black squares out of sight on the current item.
-        const QPixmap image = imageModele(choix_.modele(i), pixelsParCarreau, devicePixelRatioF());
+        const ModeleAImprimer& m = choix_.modele(i);
+        const QPixmap image = imageModele(m.motif, pixelsParCarreau, devicePixelRatioF());
         QIcon icone(image);
         icone.addPixmap(image, QIcon::Selected);
-        auto* item = new QListWidgetItem(icone, texteQt(titreFiche(i + 1)), liste_);
+        auto* item = new QListWidgetItem(icone, texteQt(m.titre), liste_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         item->setData(Qt::UserRole, i);
@@ -177,10 +179,7 @@ void FenetreFiches::metAJour()
     enregistre_->setEnabled(oui);
 }
 
-void FenetreFiches::peint(QPrinter& imprimante)
-{
-    peintFiches(imprimante, modeles_, choix_.cochees(), choix_.carreauMm(), choix_.corrige());
-}
+void FenetreFiches::peint(QPrinter& imprimante) { peintDocument(imprimante, choix_.document()); }
 
 void FenetreFiches::montreApercu()
 {
@@ -206,7 +205,7 @@ std::string FenetreFiches::enregistreDans(const QString& chemin)
 {
     if (std::string r = refusSortie(chemin.toStdString()); !r.empty())
         return r;
-    return ecritFichesPdf(chemin, modeles_, choix_.cochees(), choix_.carreauMm(), choix_.corrige());
+    return ecritPdf(choix_.document(), chemin);
 }
 
 void FenetreFiches::enregistreFiches()

@@ -2,11 +2,11 @@
 // The window "Fiches à imprimer": the models of "modeles.txt" as a list of
 // small pictures with their numbers and check boxes, the square side, the
 // key on or off, and a print preview, the system's print dialog and a PDF
-// file for the checked models. Its state is a ChoixFiches (app/fiches.h);
-// the widgets only show it and forward what the teacher does.
+// file for the checked models. Its state, the models included, is a
+// ChoixFiches (app/fiches/choix.h); the widgets only show it and forward
+// what the teacher does.
 
-#include "app/fiches.h"
-#include "models/liste.h"
+#include "app/fiches/choix.h"
 
 #include <QWidget>
 
@@ -52,7 +52,6 @@ private:
     void imprimeFiches();
     void enregistreFiches();
 
-    ListeModeles modeles_;
     ChoixFiches choix_;
     QListWidget* liste_ = nullptr;
     QSpinBox* carreau_ = nullptr;

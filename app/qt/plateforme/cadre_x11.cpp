@@ -1,9 +1,8 @@
-#include "app/qt/cadre_x11.h"
+#include "app/qt/plateforme/cadre_x11.h"
 
-#include "app/qt/xcb_outils.h"
+#include "xcb_outils.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
@@ -15,13 +14,13 @@
 
 namespace plivarel {
 
-std::optional<QMargins> margesCadreX11(QWidget& fenetre)
+std::optional<QMargins> margesCadreX11(WId fenetre)
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c)
         return std::nullopt;
-    const auto w = static_cast<xcb_window_t>(fenetre.winId());
+    const auto w = static_cast<xcb_window_t>(fenetre);
 
     // Atoms that nobody has made yet are no atoms a window manager takes.
     constexpr std::array<const char*, 4> noms{"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",

@@ -4,18 +4,17 @@
 // by its frame from the start instead of moving once it is framed.
 
 #include <QMargins>
+#include <QtGui/qwindowdefs.h>
 
 #include <optional>
 
-class QWidget;
-
 namespace plivarel {
 
-// The margins of the frame of fenetre, whose native window exists and is
-// not mapped yet: what the window manager answers to
+// The margins of the frame of the native window fenetre (QWidget::winId),
+// which exists and is not mapped yet: what the window manager answers to
 // _NET_REQUEST_FRAME_EXTENTS. Nothing when the platform is not X11, when no
 // window manager runs (nobody frames the window), when it does not take the
 // request, or when it does not answer within a tenth of a second.
-std::optional<QMargins> margesCadreX11(QWidget& fenetre);
+std::optional<QMargins> margesCadreX11(WId fenetre);
 
 } // namespace plivarel

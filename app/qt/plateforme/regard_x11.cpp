@@ -1,6 +1,6 @@
-#include "app/qt/ouverture.h"
+#include "app/qt/plateforme/regard_x11.h"
 
-#include "app/qt/xcb_outils.h"
+#include "xcb_outils.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 // the X screen that --tableau needs before QApplication exists, since the
 // factor reaches Qt only through QT_SCALE_FACTOR.
 
-#include "app/affichage.h"
-#include "app/tableau.h"
+#include "app/commande/affichage.h"
+#include "app/tableau/tableau.h"
 
 #include <QtGlobal>
 

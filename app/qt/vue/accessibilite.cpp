@@ -1,6 +1,6 @@
-#include "app/qt/accessibilite.h"
+#include "app/qt/vue/accessibilite.h"
 
-#include "app/qt/vue_grille.h"
+#include "app/qt/vue/vue_grille.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/qt/bouton.h"
+#include "app/qt/vue/bouton.h"
 
-#include "app/qt/libelle.h"
+#include "app/qt/vue/libelle.h"
 
 #include <QApplication>
 #include <QPainter>

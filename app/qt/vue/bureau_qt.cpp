@@ -1,6 +1,6 @@
-#include "app/qt/bureau_qt.h"
+#include "app/qt/vue/bureau_qt.h"
 
-#include "app/qt/pixels.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QApplication>
 #include <QInputDialog>

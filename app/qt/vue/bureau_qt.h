@@ -2,7 +2,7 @@
 // The desktop of the real window: Qt's modal boxes, the system beep and the
 // end of the event loop.
 
-#include "app/bureau.h"
+#include "app/fenetre/bureau.h"
 
 #include <QPointer>
 #include <QWidget>

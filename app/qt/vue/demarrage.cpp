@@ -1,8 +1,8 @@
-#include "app/qt/demarrage.h"
+#include "app/qt/vue/demarrage.h"
 
-#include "app/qt/accessibilite.h"
-#include "app/qt/cadre_x11.h"
-#include "app/qt/pixels.h"
+#include "app/qt/vue/accessibilite.h"
+#include "app/qt/plateforme/cadre_x11.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -27,7 +27,7 @@ namespace {
 
 // The icon compiled in as XPM data: a QIcon made from a file name looks up
 // icon engine plugins first, which took a millisecond of every start-up.
-#include "data/icones/plivarel.xpm"
+#include "plivarel.xpm"
 
 // The family itself when it is installed, else its first installed
 // substitute, else the family as asked (fontconfig then chooses). Qt would
@@ -169,11 +169,11 @@ void centreSurEcran(QWidget& fenetre)
 {
     // The native window first, so that the window manager can tell its
     // frame before the window is mapped.
-    fenetre.winId();
+    const WId natif = fenetre.winId();
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran)
         return;
-    const std::optional<QMargins> marges = margesCadreX11(fenetre);
+    const std::optional<QMargins> marges = margesCadreX11(natif);
     if (!marges || marges->isNull()) {
         // No window manager, no frame: the window itself is centred.
         QRect cadre(QPoint(0, 0), fenetre.frameGeometry().size());

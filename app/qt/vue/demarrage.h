@@ -4,8 +4,8 @@
 // every installed font, no image plugin loaded for an icon, and the window
 // placed at the centre of its screen by itself.
 
-#include "app/disposition.h"
-#include "app/tableau.h"
+#include "app/fenetre/disposition.h"
+#include "app/tableau/tableau.h"
 
 #include <QFont>
 #include <QIcon>
@@ -30,7 +30,7 @@ QIcon iconeFenetre();
 
 // A font of the window's table at its point size, which, as the layout's
 // pixels, follows the scale factor; captions drawn through dessineLibelle
-// (app/qt/libelle.h) show it at that exact size. A size of 0 is the
+// (app/qt/vue/libelle.h) show it at that exact size. A size of 0 is the
 // default interface font, 11 pixels.
 QFont policeQt(const Police& police);
 
@@ -41,7 +41,7 @@ QFont policeQt(const Police& police);
 // do it.
 void centreSurEcran(QWidget& fenetre);
 
-// Places a top-level widget scaled for the whiteboard (app/tableau.h): in
+// Places a top-level widget scaled for the whiteboard (app/tableau/tableau.h): in
 // the middle of the available area that ecran describes, its frame wholly
 // inside. Qt knows no frame before the window is mapped, so it places the
 // client window itself, at the logical coordinates given. A window taller

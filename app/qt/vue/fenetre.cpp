@@ -1,11 +1,11 @@
-#include "app/qt/fenetre.h"
+#include "app/qt/vue/fenetre.h"
 
-#include "app/qt/bouton.h"
-#include "app/qt/demarrage.h"
-#include "app/qt/pixels.h"
-#include "app/qt/surface.h"
-#include "app/qt/vue_grille.h"
-#include "app/textes.h"
+#include "app/qt/vue/bouton.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/pixels.h"
+#include "app/qt/vue/surface.h"
+#include "app/qt/vue/vue_grille.h"
+#include "app/fenetre/textes.h"
 
 #include <QAccessible>
 #include <QMenuBar>

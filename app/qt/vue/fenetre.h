@@ -4,9 +4,9 @@
 // choice to Form1's handler, and after each handler brings the widgets up to
 // date with what changed.
 
-#include "app/commandes.h"
-#include "app/form1.h"
-#include "app/tableau.h"
+#include "app/fenetre/commandes.h"
+#include "app/fenetre/form1.h"
+#include "app/tableau/tableau.h"
 
 #include <QMainWindow>
 
@@ -54,7 +54,7 @@ private:
     struct Dessine {
         std::array<Grille, 4> grilles;
         Couleur Shape4, Shape6;
-        std::bitset<32> visibles;
+        std::bitset<nbBoutons> visibles;
         unsigned ecrituresCommente;
     };
 

@@ -1,4 +1,4 @@
-#include "app/qt/libelle.h"
+#include "app/qt/vue/libelle.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "app/qt/surface.h"
+#include "app/qt/vue/surface.h"
 
-#include "app/qt/demarrage.h"
-#include "app/qt/libelle.h"
-#include "app/qt/pixels.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/libelle.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QPaintEvent>
 #include <QPainter>

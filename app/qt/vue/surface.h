@@ -3,7 +3,7 @@
 // labels, all painted by one widget beneath the buttons, the status box and
 // the grids. It reads the fills of the two answer frames from the boards.
 
-#include "app/disposition.h"
+#include "app/fenetre/disposition.h"
 #include "board/plateau.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/qt/vue_grille.h"
+#include "app/qt/vue/vue_grille.h"
 
-#include "app/qt/pixels.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // try it with xvfb-run, and status 2; the uses that need no display still
 // work there.
 
-#include "tests/support/outils.h"
+#include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 

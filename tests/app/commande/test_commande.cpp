@@ -3,9 +3,9 @@
 // which replaces the hash in the setting file beside the program and nothing
 // else; a mismatch or an empty answer changes nothing.
 
-#include "app/ligne_commande.h"
-#include "models/motdepasse.h"
-#include "tests/support/outils.h"
+#include "app/commande/ligne_commande.h"
+#include "motdepasse/motdepasse.h"
+#include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // the real program on a pseudo-terminal under a small shell of the test's
 // own, so that the keys send their signals as they do at a real terminal.
 
-#include "models/motdepasse.h"
-#include "tests/support/outils.h"
+#include "motdepasse/motdepasse.h"
+#include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The window's controls against the boards' shapes and grids: the captions
 // of the two frames stand on the frames.
 
-#include "app/disposition.h"
+#include "app/fenetre/disposition.h"
 #include "board/geometrie.h"
 
 #include <gtest/gtest.h>

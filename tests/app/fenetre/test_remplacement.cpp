@@ -5,7 +5,7 @@
 // new or a replaced file gets; and the temporaries of killed runs that are
 // cleared. Every row saves through a real Form1 into a real folder.
 
-#include "models/remplace.h"
+#include "fichiers/remplace.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/outils.h"
 #include "tests/support/utilisateur.h"

@@ -1,11 +1,13 @@
-// Worksheets without a toolkit: the command line of --fiches and
-// --catalogue, the lists of model numbers, the draw at random, and the page
-// plans in millimetres that the PDF and the printer are painted from.
+// Worksheets without a toolkit: the lists of model numbers, the draw at
+// random, the page plans in millimetres and the document that the PDF and
+// the printer are painted from, and the state of the worksheet window.
 
-#include "app/fiches.h"
-#include "app/ligne_commande.h"
+#include "app/fiches/choix.h"
+#include "app/fiches/demande.h"
+#include "app/fiches/document.h"
 #include "board/geometrie.h"
-#include "tests/support/outils.h"
+#include "models/liste.h"
+#include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,134 +22,7 @@
 using namespace plivarel;
 using namespace plivarel::test;
 
-namespace plivarel {
-void PrintTo(const DemandeFiches& d, std::ostream* os)
-{
-    *os << "{catalogue " << d.catalogue << ", liste " << (d.liste ? "\"" + *d.liste + "\"" : "none")
-        << ", hasard " << d.hasard << ", sortie \"" << d.sortie << "\", carreau " << d.carreauMm
-        << ", corrige " << d.corrige << "}";
-}
-} // namespace plivarel
-
 namespace {
-
-// ---- The command line
-
-struct CasCommande {
-    std::vector<std::string> arguments;
-    Action action;
-    DemandeFiches demande; // compared when the arguments are right
-};
-
-DemandeFiches demande(std::optional<std::string> liste, int hasard, std::string sortie, int carreau = 8,
-                      bool corrige = true, bool catalogue = false)
-{
-    DemandeFiches d;
-    d.catalogue = catalogue;
-    d.liste = std::move(liste);
-    d.hasard = hasard;
-    d.sortie = std::move(sortie);
-    d.carreauMm = carreau;
-    d.corrige = corrige;
-    return d;
-}
-
-void PrintTo(const CasCommande& c, std::ostream* os)
-{
-    for (const std::string& a : c.arguments)
-        *os << a << " ";
-}
-
-class CommandeJuste : public ::testing::TestWithParam<CasCommande> {};
-
-TEST_P(CommandeJuste, OptionsInAnyOrderGiveTheirRequestAndDefaults)
-{
-    const CasCommande& cas = GetParam();
-    const Commande c = analyse(cas.arguments);
-    EXPECT_EQ(c.erreur, "");
-    EXPECT_EQ(c.action, cas.action);
-    if (cas.action == Action::fichesPdf || cas.action == Action::fenetreFiches) {
-        EXPECT_EQ(c.fiches, cas.demande);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fiches, CommandeJuste,
-    ::testing::Values(
-        CasCommande{{"--fiches", "1,4,7-9"}, Action::fichesPdf, demande("1,4,7-9", 0, "fiches.pdf")},
-        CasCommande{{"-o", "a.pdf", "--sans-corrige", "--fiches", "tout", "--carreau", "10"},
-                    Action::fichesPdf, demande("tout", 0, "a.pdf", 10, false)},
-        CasCommande{{"--fiches", "--hasard", "5"}, Action::fichesPdf, demande(std::nullopt, 5, "fiches.pdf")},
-        CasCommande{{"--fiches", "--carreau", "6"}, Action::fenetreFiches,
-                    demande(std::nullopt, 0, "fiches.pdf", 6)},
-        CasCommande{{"--fiches"}, Action::fenetreFiches, demande(std::nullopt, 0, "fiches.pdf")},
-        CasCommande{{"--catalogue"}, Action::fichesPdf,
-                    demande(std::nullopt, 0, "catalogue.pdf", 8, true, true)},
-        CasCommande{{"--catalogue", "-o", "c.pdf"}, Action::fichesPdf,
-                    demande(std::nullopt, 0, "c.pdf", 8, true, true)},
-        // The value of -o is a name whatever it looks like.
-        CasCommande{{"--fiches", "2", "-o", "--carreau"}, Action::fichesPdf, demande("2", 0, "--carreau")},
-        // --help wins over everything, as before.
-        CasCommande{{"--fiches", "--carreau", "99", "--help"}, Action::aide, {}}));
-
-struct CasMauvais {
-    std::vector<std::string> arguments;
-    std::string attendu; // a part of the message that names what is wrong
-};
-
-void PrintTo(const CasMauvais& c, std::ostream* os)
-{
-    for (const std::string& a : c.arguments)
-        *os << a << " ";
-}
-
-class CommandeMauvaise : public ::testing::TestWithParam<CasMauvais> {};
-
-TEST_P(CommandeMauvaise, IsRefusedWithAFrenchMessageNamingTheFault)
-{
-    const Commande c = analyse(GetParam().arguments);
-    EXPECT_NE(c.erreur.find(GetParam().attendu), std::string::npos) << c.erreur;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fiches, CommandeMauvaise,
-    ::testing::Values(
-        CasMauvais{{"--fiches", "1", "--inconnue"}, "option inconnue : --inconnue"},
-        CasMauvais{{"--fiches", "1", "2"}, "argument inattendu : 2"},
-        CasMauvais{{"--fiches", "1", "--carreau", "5"}, "de 6 à 12 : « 5 »"},
-        CasMauvais{{"--fiches", "1", "--carreau", "13"}, "de 6 à 12 : « 13 »"},
-        CasMauvais{{"--fiches", "1", "--carreau", "8,5"}, "« 8,5 »"},
-        CasMauvais{{"--fiches", "1", "--carreau"}, "--carreau attend"},
-        CasMauvais{{"--fiches", "--hasard", "0"}, "au moins 1 : « 0 »"},
-        CasMauvais{{"--fiches", "--hasard", "trois"}, "« trois »"},
-        CasMauvais{{"--fiches", "1", "--hasard", "2"}, "pas les deux"},
-        CasMauvais{{"--fiches", "1", "-o"}, "-o attend un nom de fichier"},
-        CasMauvais{{"--fiches", "1", "-o", "a.pdf", "-o", "b.pdf"}, "-o est donné deux fois"},
-        CasMauvais{{"--fiches", "-o", "a.pdf"}, "-o demande une liste ou --hasard"},
-        CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu'avec --fiches ou --catalogue"},
-        CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu'avec"},
-        CasMauvais{{"--fiches", "--catalogue"}, "ne vont pas ensemble"},
-        CasMauvais{{"--catalogue", "-o", "c.pdf", "--carreau", "8"}, "--catalogue ne prend que -o : --carreau"},
-        CasMauvais{{"--catalogue", "1,2"}, "argument inattendu : 1,2"},
-        CasMauvais{{"--fiches", "1", "--mot-de-passe"}, "--mot-de-passe ne va pas avec les fiches"}));
-
-TEST(UsageFiches, NamesEveryWorksheetOptionOnLinesUnder80Columns)
-{
-    const std::string u = usage();
-    for (const char* o : {"--fiches LISTE", "--hasard N", "-o FICHIER", "--carreau MM", "--sans-corrige",
-                          "--catalogue"})
-        EXPECT_NE(u.find(o), std::string::npos) << o;
-    std::size_t debut = 0;
-    while (debut < u.size()) {
-        const std::size_t fin = u.find('\n', debut);
-        const std::string ligne = u.substr(debut, fin - debut);
-        // Code points, not bytes: the accents take two bytes each.
-        const auto largeur = std::count_if(ligne.begin(), ligne.end(),
-                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-        EXPECT_LT(largeur, 80) << ligne;
-        debut = fin == std::string::npos ? u.size() : fin + 1;
-    }
-}
 
 // ---- Lists of model numbers
 
@@ -222,16 +97,18 @@ TEST(TirageFiches, NDifferentModelsInOrderOrAllOfThemWhenFewer)
 
 TEST(ModelesDemandes, NoModelIsAnErrorThatTellsAMissingFileFromAnEmptyOne)
 {
-    const DemandeFiches tout = demande("tout", 0, "fiches.pdf");
+    DemandeFiches tout, catalogue, hasard, quatre;
+    tout.liste = "tout";
+    catalogue.catalogue = true;
+    hasard.hasard = 2;
+    quatre.liste = "4";
     EXPECT_EQ(modelesDemandes(tout, 0, false, 1).erreur,
               "il n'y a pas de fichier modeles.txt dans le dossier courant");
     EXPECT_EQ(modelesDemandes(tout, 0, true, 1).erreur,
               "le fichier modeles.txt du dossier courant ne contient aucun modèle");
-    EXPECT_EQ(modelesDemandes(demande(std::nullopt, 0, "c.pdf", 8, true, true), 3, true, 1).indices,
-              (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(modelesDemandes(demande(std::nullopt, 2, "f.pdf"), 9, true, 4).indices.size(), 2u);
-    EXPECT_EQ(modelesDemandes(demande("4", 0, "f.pdf"), 3, true, 1).erreur,
-              "il n'y a pas de modèle n° 4 : les modèles vont de 1 à 3");
+    EXPECT_EQ(modelesDemandes(catalogue, 3, true, 1).indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(modelesDemandes(hasard, 9, true, 4).indices.size(), 2u);
+    EXPECT_EQ(modelesDemandes(quatre, 3, true, 1).erreur, "il n'y a pas de modèle n° 4 : les modèles vont de 1 à 3");
 }
 
 TEST(RefusSortie, TheModelFileAndFoldersAreNeverTheOutput)
@@ -366,17 +243,96 @@ TEST(PlanFiches, TwoBlocksAPageSideBySideAt8mmOneStackedAt10mm)
     EXPECT_LT(englobe(grille(d, NumGrille::Text2)).bas(), englobe(grille(d, NumGrille::Text3)).y);
 }
 
-TEST(PlanFiches, PagesHoldTheExercisesInOrderThenTheKeyInTheSamePlaces)
+// The document of a set of worksheets: the exercise pages in the order of
+// the models, then with the key as many key pages, the same models in the
+// same places.
+std::vector<std::pair<bool, std::vector<std::string>>> pagesDe(const DocumentFiches& d)
 {
-    const std::vector<int> modeles{4, 0, 7, 2, 9};
-    const std::vector<PageFiches> avec = pagesFiches(modeles, 2, true);
-    const std::vector<PageFiches> attendu{{false, {4, 0}}, {false, {7, 2}}, {false, {9}},
-                                          {true, {4, 0}},  {true, {7, 2}},  {true, {9}}};
+    std::vector<std::pair<bool, std::vector<std::string>>> v;
+    for (const PageDocument& p : d.pages) {
+        std::vector<std::string> titres;
+        bool corrige = false;
+        for (const BlocDocument& b : p.blocs) {
+            titres.push_back(b.titre);
+            corrige = corrige || b.titre.starts_with("Corrigé – ");
+        }
+        v.push_back({corrige, titres});
+    }
+    return v;
+}
+
+TEST(DocumentFiches, PagesHoldTheExercisesInOrderThenTheKeyInTheSamePlaces)
+{
+    // Titles of any kind: the document takes them as given.
+    const std::vector<ModeleAImprimer> modeles{
+        {"1", "Modèle n° 5"}, {"0", "Modèle n° 1"}, {"1", "Modèle n° 8"}, {"0", "Modèle n° 3"}, {"1", "Exercice"}};
+    const auto avec = pagesDe(documentFiches(modeles, 8, true));
+    const std::vector<std::pair<bool, std::vector<std::string>>> attendu{
+        {false, {"Modèle n° 5", "Modèle n° 1"}},
+        {false, {"Modèle n° 8", "Modèle n° 3"}},
+        {false, {"Exercice"}},
+        {true, {"Corrigé – Modèle n° 5", "Corrigé – Modèle n° 1"}},
+        {true, {"Corrigé – Modèle n° 8", "Corrigé – Modèle n° 3"}},
+        {true, {"Corrigé – Exercice"}}};
     EXPECT_EQ(avec, attendu);
-    const std::vector<PageFiches> sans = pagesFiches(modeles, 1, false);
-    ASSERT_EQ(sans.size(), 5u);
-    for (std::size_t k = 0; k < sans.size(); ++k)
-        EXPECT_EQ(sans[k], (PageFiches{false, {modeles[k]}}));
+    const DocumentFiches sans = documentFiches(modeles, 10, false);
+    ASSERT_EQ(sans.pages.size(), 5u);
+    for (std::size_t k = 0; k < sans.pages.size(); ++k) {
+        ASSERT_EQ(sans.pages[k].blocs.size(), 1u);
+        EXPECT_EQ(sans.pages[k].blocs[0].titre, modeles[k].titre);
+        EXPECT_EQ(sans.pages[k].blocs[0].motif, modeles[k].motif);
+    }
+    EXPECT_EQ(nbPagesFiches(5, 8, true), 6);
+    EXPECT_EQ(nbPagesFiches(5, 10, false), 5);
+}
+
+// Each block of a page stands at its place of the plan, with the model's
+// grids showing the model and the answer grids white but in the key, and
+// the name line and the instruction on the exercise pages only; the cut
+// lines on a page of two blocks.
+TEST(DocumentFiches, BlocksStandAtThePlacesOfThePlanAndShowTheirModel)
+{
+    const PlanFiches plan = planFiches(8);
+    const std::vector<ModeleAImprimer> modeles{{"1", "Modèle n° 1"}, {"0", "Modèle n° 2"}, {"1", "Modèle n° 3"}};
+    const DocumentFiches d = documentFiches(modeles, 8, true);
+    EXPECT_EQ(d.titre, "Fiches Plivarel");
+    ASSERT_EQ(d.pages.size(), 4u);
+    EXPECT_EQ(d.pages[0].decoupes, plan.decoupes);
+    EXPECT_TRUE(d.pages[1].decoupes.empty()) << "one block: nothing to cut";
+    for (const PageDocument& p : d.pages)
+        for (std::size_t k = 0; k < p.blocs.size(); ++k) {
+            const DessinBloc& b = *p.blocs[k].dessin;
+            const bool cle = &p >= &d.pages[2];
+            EXPECT_EQ(b.titre, plan.blocs[k].titre);
+            ASSERT_EQ(b.grilles.size(), 4u);
+            for (NumGrille g : toutesLesGrilles) {
+                const GrilleMm& grille = b.grilles[static_cast<std::size_t>(g)];
+                EXPECT_EQ(grille.cases, plan.blocs[k].cases[static_cast<std::size_t>(g)]);
+                const bool reponse = g == NumGrille::Text2 || g == NumGrille::Text4;
+                EXPECT_EQ(grille.montreModele, !reponse || cle);
+            }
+            EXPECT_EQ(b.axes, (std::vector<RectMm>{plan.blocs[k].axe1, plan.blocs[k].axe2}));
+            if (cle) {
+                EXPECT_TRUE(b.lignes.empty());
+            } else {
+                ASSERT_EQ(b.lignes.size(), 2u);
+                EXPECT_EQ(b.lignes[0].texte, lignePrenom);
+                EXPECT_EQ(b.lignes[0].place, plan.blocs[k].prenom);
+                EXPECT_EQ(b.lignes[1].texte, consigneFiche);
+                EXPECT_EQ(b.lignes[1].place, plan.blocs[k].consigne);
+            }
+        }
+}
+
+// Models from the file are titled by their number, counted from 1.
+TEST(DocumentFiches, ModelsOfTheFileTitledByTheirNumber)
+{
+    ListeModeles liste;
+    liste.modeles[0] = "10";
+    liste.modeles[6] = "01";
+    liste.nbModeles = 7;
+    EXPECT_EQ(modelesDuFichier(liste, {6, 0, 6}),
+              (std::vector<ModeleAImprimer>{{"01", "Modèle n° 7"}, {"10", "Modèle n° 1"}, {"01", "Modèle n° 7"}}));
 }
 
 TEST(PlanCatalogue, PicturesOfModelGrid1AboveItsAxisFillThePageWithoutOverlapping)
@@ -405,9 +361,41 @@ TEST(PlanCatalogue, PicturesOfModelGrid1AboveItsAxisFillThePageWithoutOverlappin
     EXPECT_EQ(titreCatalogue(46, 46), "Catalogue des modèles : n° 46");
 }
 
+// The catalogue's document: the pictures in the places of the plan, each
+// page titled with the numbers of its first and last model.
+TEST(DocumentCatalogue, PagesOfPicturesTitledWithTheirFirstAndLastNumbers)
+{
+    const PlanCatalogue plan = planCatalogue();
+    const std::size_t n = plan.vignettes.size();
+    std::vector<ModeleAImprimer> modeles;
+    for (std::size_t k = 0; k < n + 2; ++k)
+        modeles.push_back({k % 2 ? "1" : "0", titreFiche(static_cast<int>(k) + 1)});
+    const DocumentFiches d = documentCatalogue(modeles);
+    ASSERT_EQ(d.pages.size(), 2u);
+    ASSERT_EQ(d.pages[0].textes.size(), 1u);
+    EXPECT_EQ(d.pages[0].textes[0].texte, titreCatalogue(1, static_cast<int>(n)));
+    EXPECT_EQ(d.pages[0].textes[0].place, plan.titre);
+    EXPECT_EQ(d.pages[1].textes[0].texte, titreCatalogue(static_cast<int>(n) + 1, static_cast<int>(n) + 2));
+    ASSERT_EQ(d.pages[0].blocs.size(), n);
+    ASSERT_EQ(d.pages[1].blocs.size(), 2u);
+    for (std::size_t k = 0; k < n; ++k) {
+        const BlocDocument& b = d.pages[0].blocs[k];
+        EXPECT_EQ(b.titre, modeles[k].titre);
+        EXPECT_EQ(b.motif, modeles[k].motif);
+        EXPECT_EQ(b.dessin->titre, plan.vignettes[k].numero);
+        ASSERT_EQ(b.dessin->grilles.size(), 1u);
+        EXPECT_EQ(b.dessin->grilles[0].cases, plan.vignettes[k].cases);
+        EXPECT_TRUE(b.dessin->grilles[0].montreModele);
+        EXPECT_EQ(b.dessin->axes, std::vector<RectMm>{plan.vignettes[k].axe});
+    }
+    EXPECT_TRUE(d.pages[0].decoupes.empty());
+}
+
 TEST(ChoixFiches, CheckedModelsDecideThePagesTheTextAndWhetherPrintingIsOpen)
 {
-    ChoixFiches choix({"1", "0", "1", "0", "1"}, 8, true);
+    ChoixFiches choix({{"1", "Modèle n° 1"}, {"0", "Modèle n° 2"}, {"1", "Modèle n° 3"}, {"0", "Modèle n° 4"},
+                       {"1", "Modèle n° 5"}},
+                      8, true);
     EXPECT_FALSE(choix.peutImprimer());
     EXPECT_EQ(choix.etat(), "Aucun modèle coché.");
     choix.coche(3, true);
@@ -421,6 +409,12 @@ TEST(ChoixFiches, CheckedModelsDecideThePagesTheTextAndWhetherPrintingIsOpen)
     EXPECT_EQ(choix.etat(), "3 modèles cochés : 2 pages.");
     choix.choisitCarreau(10);
     EXPECT_EQ(choix.etat(), "3 modèles cochés : 3 pages.");
+    // What it prints: the checked models, at its square side, with its key.
+    const DocumentFiches d = choix.document();
+    ASSERT_EQ(d.pages.size(), 3u);
+    EXPECT_EQ(d.pages[2].blocs[0].titre, "Modèle n° 5");
+    EXPECT_EQ(d.pages[2].blocs[0].motif, "1");
+    EXPECT_EQ(d.pages[0].blocs[0].dessin->grilles[0].cases, planFiches(10).blocs[0].cases[0]);
     choix.choisitCarreau(40);
     EXPECT_EQ(choix.carreauMm(), carreauMaxMm);
     choix.toutCocher(true);

@@ -1,15 +1,11 @@
-// The whiteboard's arithmetic (--tableau) and the choices made before Qt
-// starts: which display Qt will try, what is said when there is none, and
-// what the command line asks for.
+// The whiteboard's arithmetic (--tableau): the factor that fills the
+// screen, and where the scaled window goes.
 
-#include "app/affichage.h"
-#include "app/ligne_commande.h"
-#include "app/tableau.h"
+#include "app/tableau/tableau.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -123,123 +119,6 @@ TEST(Tableau, NoFactorWhenNothingFits)
     EXPECT_EQ(facteurTableau(tailleFenetrePrevue(), minuscule), 0);
     EXPECT_EQ(facteurTableau({0, 0}, EcranTableau{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {}}), 0);
     EXPECT_FALSE(coinTableau(tailleFenetrePrevue(), 0, minuscule));
-}
-
-// The display Qt will try: its options win over the environment, with one
-// dash or two; an option without its value is left to Qt.
-TEST(Affichage, QtOptionsWinOverTheEnvironment)
-{
-    const std::map<std::string, std::string> env{
-        {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}};
-    const LitVariable variable = [&](const char* nom) {
-        const auto v = env.find(nom);
-        return v == env.end() ? std::string() : v->second;
-    };
-    struct Cas {
-        std::vector<std::string> arguments;
-        std::string plateforme, x;
-    };
-    for (const Cas& c : {Cas{{}, "xcb", ":0"},
-                         Cas{{"-display", ":7"}, "xcb", ":7"},
-                         Cas{{"--display", ":7", "--tableau"}, "xcb", ":7"},
-                         Cas{{"-platform", "offscreen"}, "offscreen", ":0"},
-                         Cas{{"--platform", "wayland", "-display", ":2"}, "wayland", ":2"},
-                         Cas{{"--tableau", "-display"}, "xcb", ":0"}}) {
-        const Affichage a = affichageDemande(c.arguments, variable);
-        EXPECT_EQ(a.plateforme, c.plateforme) << c.arguments.size();
-        EXPECT_EQ(a.x, c.x) << c.arguments.size();
-        EXPECT_EQ(a.wayland, "wayland-1");
-        EXPECT_EQ(a.dossierWayland, "/run/user/1000");
-    }
-}
-
-// Nothing to try: Qt's own choice with neither DISPLAY nor WAYLAND_DISPLAY,
-// or xcb without an X display. A platform without a session needs none.
-TEST(Affichage, NoDisplayLineOnlyWhenQtHasNothingToTry)
-{
-    struct Cas {
-        Affichage a;
-        const char* cause; // empty: something to try
-        bool session, x;
-    };
-    const Cas cas[] = {
-        {{"", "", "", ""}, "DISPLAY et WAYLAND_DISPLAY sont vides", true, true},
-        {{"", ":0", "", ""}, "", true, true},
-        {{"", "", "wayland-0", ""}, "", true, true},
-        {{"xcb", "", "wayland-0", ""}, "DISPLAY est vide", true, true},
-        {{"xcb:nograb", ":1", "", ""}, "", true, true},
-        {{"wayland", "", "", ""}, "", true, false},
-        {{"wayland;xcb", "", "", ""}, "", true, false},
-        {{"offscreen", "", "", ""}, "", false, false},
-        {{"vnc:size=800x600", "", "", ""}, "", false, false},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE("plateforme « " + c.a.plateforme + " », DISPLAY « " + c.a.x + " »");
-        const std::string ligne = messageSansAffichage(c.a);
-        if (*c.cause == '\0') {
-            EXPECT_EQ(ligne, "");
-        } else {
-            EXPECT_NE(ligne.find(c.cause), std::string::npos) << ligne;
-            EXPECT_NE(ligne.find("xvfb-run -a plivarel"), std::string::npos) << ligne;
-            EXPECT_EQ(ligne.find('\n'), ligne.size() - 1) << ligne;
-        }
-        EXPECT_EQ(plateformeDeSession(c.a), c.session);
-        EXPECT_EQ(plateformeX(c.a), c.x);
-    }
-    const std::string muet = messageAffichageMuet({"", ":5", "", ""});
-    EXPECT_NE(muet.find("« :5 » ne répond pas"), std::string::npos) << muet;
-    EXPECT_NE(muet.find("il faut une session graphique"), std::string::npos) << muet;
-}
-
-// --tableau and --message TEXTE on the command line, alone; --help still wins.
-TEST(LigneDeCommande, TableauAndMessageTakeTheirOwnArgumentsOnly)
-{
-    struct Cas {
-        std::vector<std::string> arguments;
-        Action action;
-        bool tableau;
-        std::string message;
-        bool erreur;
-    };
-    const Cas cas[] = {
-        {{"--tableau"}, Action::fenetre, true, "", false},
-        {{}, Action::fenetre, false, "", false},
-        {{"--tableau", "modeles.txt"}, Action::fenetre, false, "", true},
-        {{"--message", "Le dossier « /srv » manque ; voir -h"}, Action::message, false,
-         "Le dossier « /srv » manque ; voir -h", false},
-        {{"--message", ""}, Action::message, false, "", false},
-        {{"--message"}, Action::fenetre, false, "", true},
-        {{"--message", "un", "deux"}, Action::fenetre, false, "", true},
-        {{"--tableau", "--help"}, Action::aide, false, "", false},
-    };
-    for (const Cas& c : cas) {
-        const Commande r = analyse(c.arguments);
-        SCOPED_TRACE(c.arguments.empty() ? "(rien)" : c.arguments.front() + " … " + r.erreur);
-        EXPECT_EQ(r.erreur.empty(), !c.erreur);
-        if (c.erreur)
-            continue;
-        EXPECT_EQ(r.action, c.action);
-        EXPECT_EQ(r.tableau, c.tableau);
-        EXPECT_EQ(r.message, c.message);
-    }
-}
-
-// The usage names every option and fits a terminal of 80 columns.
-TEST(LigneDeCommande, UsageNamesEveryOptionInLinesUnder80Columns)
-{
-    const std::string u = usage();
-    for (const OptionProgramme& o : optionsProgramme)
-        EXPECT_NE(u.find(std::string(o.nom)), std::string::npos) << o.nom;
-    std::size_t debut = 0;
-    while (debut < u.size()) {
-        const std::size_t fin = u.find('\n', debut);
-        const std::string ligne = u.substr(debut, fin - debut);
-        std::size_t colonnes = 0;
-        for (unsigned char ch : ligne)
-            colonnes += (ch & 0xC0) != 0x80;
-        EXPECT_LE(colonnes, 79u) << ligne;
-        debut = fin == std::string::npos ? u.size() : fin + 1;
-    }
 }
 
 } // namespace

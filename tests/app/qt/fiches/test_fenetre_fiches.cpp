@@ -3,8 +3,8 @@
 // model, keyboard and screen-reader names, the preview and print dialogs,
 // and the PDF it saves.
 
-#include "app/qt/fenetre_fiches.h"
-#include "tests/support/outils.h"
+#include "app/qt/fiches/fenetre_fiches.h"
+#include "tests/support/fichiers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -189,4 +189,4 @@ void TestFiches::sansModeleLaFenetreLeDit()
 }
 
 QTEST_MAIN(TestFiches)
-#include "test_fiches.moc"
+#include "test_fenetre_fiches.moc"

@@ -7,7 +7,7 @@
 // counter-clockwise left of the vertical bar, answer grid 2 its mirror on
 // the right.
 
-#include "tests/support/outils.h"
+#include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 

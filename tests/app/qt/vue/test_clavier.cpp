@@ -4,7 +4,7 @@
 
 #include "tests/support/banc_qt.h"
 
-#include "app/qt/accessibilite.h"
+#include "app/qt/vue/accessibilite.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "tests/support/banc_qt.h"
 #include "tests/support/textes_attendus.h"
 
-#include "app/qt/bouton.h"
-#include "app/qt/demarrage.h"
-#include "app/qt/libelle.h"
-#include "app/qt/pixels.h"
+#include "app/qt/vue/bouton.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/libelle.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,56 @@
+#pragma once
+// Every option of the program, in one table: the command line reads its
+// arguments from it (which options exist, which take the next argument as
+// their value, which belong to the worksheets), the usage text (--help) is
+// made from it, the tests hold the manual pages and the guide against it,
+// and the launcher is given its names at build time (packaging/).
+//
+// A new option is a new row; an option that can be called two ways (--fiches
+// alone, --fiches LISTE) has a row for each, as the usage shows them.
+
+#include <array>
+#include <string_view>
+
+namespace plivarel {
+
+struct OptionProgramme {
+    std::string_view nom;     // "--carreau"
+    std::string_view valeur;  // what follows it in the usage ("MM"), or empty
+    std::string_view aide;    // one line of French for the usage text
+    // The next argument is its value, whatever it looks like ("-o
+    // --carreau" names a file "--carreau"). A LISTE is no such value: it is
+    // any argument of a worksheet command that is not an option.
+    bool suivieDeSaValeur;
+    // Taken by the worksheet commands only (--fiches, --catalogue and
+    // what goes with them); any of them makes the arguments a worksheet
+    // command.
+    bool fiches;
+};
+
+// In the order of the usage text.
+inline constexpr std::array<OptionProgramme, 12> optionsProgramme{{
+    {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)", false, false},
+    {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles", false, false},
+    {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête", true, false},
+    {"--fiches", "", "ouvre la fenêtre « Fiches à imprimer »", false, true},
+    {"--fiches", "LISTE", "écrit en PDF les fiches de LISTE (1,4,7-9 ou tout)", false, true},
+    {"--hasard", "N", "avec --fiches, sans LISTE : N modèles pris au hasard", true, true},
+    {"-o", "FICHIER", "le PDF à écrire (fiches.pdf ou catalogue.pdf par défaut)", true, true},
+    {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)", true, true},
+    {"--sans-corrige", "", "les fiches sans leur corrigé", false, true},
+    {"--catalogue", "", "écrit en PDF tous les modèles en petit, avec leur numéro", false, true},
+    {"--help", "", "affiche cette aide et s'arrête", false, false},
+    {"--version", "", "affiche le nom et la version du programme et s'arrête", false, false},
+}};
+
+// The row of an option by its name (the first, for a name with two rows),
+// or nullptr when the program has no such option.
+constexpr const OptionProgramme* option(std::string_view nom)
+{
+    for (const OptionProgramme& o : optionsProgramme)
+        if (o.nom == nom)
+            return &o;
+    return nullptr;
+}
+
+} // namespace plivarel

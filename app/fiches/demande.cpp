@@ -1,0 +1,186 @@
+#include "app/fiches/demande.h"
+
+#include "models/liste.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <system_error>
+
+namespace plivarel {
+
+namespace {
+
+std::string_view sansBlancs(std::string_view s)
+{
+    const auto debut = s.find_first_not_of(" \t");
+    if (debut == std::string_view::npos)
+        return {};
+    const auto fin = s.find_last_not_of(" \t");
+    return s.substr(debut, fin - debut + 1);
+}
+
+bool estTout(std::string_view s)
+{
+    if (s.size() != 4)
+        return false;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const char c = s[k] >= 'A' && s[k] <= 'Z' ? static_cast<char>(s[k] - 'A' + 'a') : s[k];
+        if (c != "tout"[k])
+            return false;
+    }
+    return true;
+}
+
+std::string horsDesModeles(std::string_view numero, int nbModeles)
+{
+    return "il n'y a pas de modèle n° " + std::string(numero) + " : les modèles vont de 1 à "
+           + std::to_string(nbModeles);
+}
+
+// One number of a list, as a model index, or the error in erreur.
+int indiceDe(std::string_view numero, int nbModeles, std::string& erreur)
+{
+    const auto n = entier(numero);
+    if (!n) {
+        erreur = entreGuillemets(numero) + " n'est pas un numéro de modèle";
+        return -1;
+    }
+    if (*n < 1 || *n > nbModeles) {
+        erreur = horsDesModeles(numero, nbModeles);
+        return -1;
+    }
+    return static_cast<int>(*n) - 1;
+}
+
+} // namespace
+
+std::optional<long long> entier(std::string_view s)
+{
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    if (s.size() > 9)
+        return 1'000'000'000LL;
+    long long n = 0;
+    for (char c : s)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+std::string entreGuillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
+
+ChoixModeles analyseListe(std::string_view liste, int nbModeles)
+{
+    ChoixModeles c;
+    const std::string_view tout = sansBlancs(liste);
+    if (tout.empty()) {
+        c.erreur = "la liste des modèles est vide";
+        return c;
+    }
+    if (estTout(tout)) {
+        c.indices.resize(static_cast<std::size_t>(std::max(nbModeles, 0)));
+        std::iota(c.indices.begin(), c.indices.end(), 0);
+        return c;
+    }
+    std::size_t debut = 0;
+    while (true) {
+        const std::size_t virgule = liste.find(',', debut);
+        const std::string_view brut =
+            liste.substr(debut, virgule == std::string_view::npos ? std::string_view::npos : virgule - debut);
+        const std::string_view partie = sansBlancs(brut);
+        if (partie.empty()) {
+            c.erreur = "la liste " + entreGuillemets(liste) + " a une place vide entre deux virgules";
+            c.indices.clear();
+            return c;
+        }
+        const std::size_t tiret = partie.find('-');
+        if (tiret == std::string_view::npos) {
+            const int i = indiceDe(partie, nbModeles, c.erreur);
+            if (i < 0) {
+                c.indices.clear();
+                return c;
+            }
+            c.indices.push_back(i);
+        } else {
+            const std::string_view a = sansBlancs(partie.substr(0, tiret));
+            const std::string_view b = sansBlancs(partie.substr(tiret + 1));
+            if (a.empty() || b.empty() || !entier(a) || !entier(b)) {
+                c.erreur = entreGuillemets(partie) + " n'est pas un intervalle de numéros comme 7-9";
+                c.indices.clear();
+                return c;
+            }
+            if (*entier(b) < *entier(a)) {
+                c.erreur = "l'intervalle " + entreGuillemets(partie) + " finit avant de commencer : écrivez "
+                           + std::string(b) + "-" + std::string(a);
+                c.indices.clear();
+                return c;
+            }
+            const int ia = indiceDe(a, nbModeles, c.erreur);
+            const int ib = ia < 0 ? -1 : indiceDe(b, nbModeles, c.erreur);
+            if (ib < 0) {
+                c.indices.clear();
+                return c;
+            }
+            for (int i = ia; i <= ib; ++i)
+                c.indices.push_back(i);
+        }
+        if (c.indices.size() > static_cast<std::size_t>(maxFichesListe)) {
+            c.erreur = "la liste demande plus de " + std::to_string(maxFichesListe) + " fiches";
+            c.indices.clear();
+            return c;
+        }
+        if (virgule == std::string_view::npos)
+            return c;
+        debut = virgule + 1;
+    }
+}
+
+std::vector<int> tireModeles(int n, int nbModeles, std::uint64_t graine)
+{
+    std::vector<int> tous(static_cast<std::size_t>(std::max(nbModeles, 0)));
+    std::iota(tous.begin(), tous.end(), 0);
+    const std::size_t k = std::min(tous.size(), static_cast<std::size_t>(std::max(n, 0)));
+    std::mt19937_64 generateur(graine);
+    // The first k places of a Fisher-Yates shuffle.
+    for (std::size_t i = 0; i < k; ++i) {
+        std::uniform_int_distribution<std::size_t> place(i, tous.size() - 1);
+        std::swap(tous[i], tous[place(generateur)]);
+    }
+    tous.resize(k);
+    std::sort(tous.begin(), tous.end());
+    return tous;
+}
+
+ChoixModeles modelesDemandes(const DemandeFiches& d, int nbModeles, bool fichierPresent, std::uint64_t graine)
+{
+    ChoixModeles c;
+    if (nbModeles <= 0) {
+        c.erreur = fichierPresent ? "le fichier modeles.txt du dossier courant ne contient aucun modèle"
+                                  : "il n'y a pas de fichier modeles.txt dans le dossier courant";
+        return c;
+    }
+    if (d.catalogue)
+        return analyseListe("tout", nbModeles);
+    if (d.hasard > 0) {
+        c.indices = tireModeles(d.hasard, nbModeles, graine);
+        return c;
+    }
+    return analyseListe(d.liste.value_or(""), nbModeles);
+}
+
+std::string refusSortie(const std::string& sortie)
+{
+    namespace fs = std::filesystem;
+    if (sortie.empty())
+        return "le nom du fichier à écrire est vide";
+    std::error_code e;
+    if (fs::is_directory(sortie, e))
+        return entreGuillemets(sortie) + " est un dossier, pas un fichier";
+    // false, with e set, when either path does not exist
+    if (fs::equivalent(sortie, nomFichierModeles, e))
+        return entreGuillemets(sortie) + " est le fichier des modèles : choisissez un autre nom";
+    return {};
+}
+
+} // namespace plivarel

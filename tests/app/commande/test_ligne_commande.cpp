@@ -1,0 +1,268 @@
+// The program's command line without a toolkit: what each list of
+// arguments asks for, the worksheets' options in any order and their
+// misuses, the usage text, and the choices made before Qt starts (which
+// display Qt will try, what is said when there is none).
+
+#include "app/commande/affichage.h"
+#include "app/commande/ligne_commande.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace plivarel;
+
+namespace plivarel {
+void PrintTo(const DemandeFiches& d, std::ostream* os)
+{
+    *os << "{catalogue " << d.catalogue << ", liste " << (d.liste ? "\"" + *d.liste + "\"" : "none")
+        << ", hasard " << d.hasard << ", sortie \"" << d.sortie << "\", carreau " << d.carreauMm
+        << ", corrige " << d.corrige << "}";
+}
+} // namespace plivarel
+
+namespace {
+
+// ---- The worksheets' options
+
+struct CasCommande {
+    std::vector<std::string> arguments;
+    Action action;
+    DemandeFiches demande; // compared when the arguments are right
+};
+
+DemandeFiches demande(std::optional<std::string> liste, int hasard, std::string sortie, int carreau = 8,
+                      bool corrige = true, bool catalogue = false)
+{
+    DemandeFiches d;
+    d.catalogue = catalogue;
+    d.liste = std::move(liste);
+    d.hasard = hasard;
+    d.sortie = std::move(sortie);
+    d.carreauMm = carreau;
+    d.corrige = corrige;
+    return d;
+}
+
+void PrintTo(const CasCommande& c, std::ostream* os)
+{
+    for (const std::string& a : c.arguments)
+        *os << a << " ";
+}
+
+class CommandeJuste : public ::testing::TestWithParam<CasCommande> {};
+
+TEST_P(CommandeJuste, OptionsInAnyOrderGiveTheirRequestAndDefaults)
+{
+    const CasCommande& cas = GetParam();
+    const Commande c = analyse(cas.arguments);
+    EXPECT_EQ(c.erreur, "");
+    EXPECT_EQ(c.action, cas.action);
+    if (cas.action == Action::fichesPdf || cas.action == Action::fenetreFiches) {
+        EXPECT_EQ(c.fiches, cas.demande);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fiches, CommandeJuste,
+    ::testing::Values(
+        CasCommande{{"--fiches", "1,4,7-9"}, Action::fichesPdf, demande("1,4,7-9", 0, "fiches.pdf")},
+        CasCommande{{"-o", "a.pdf", "--sans-corrige", "--fiches", "tout", "--carreau", "10"},
+                    Action::fichesPdf, demande("tout", 0, "a.pdf", 10, false)},
+        CasCommande{{"--fiches", "--hasard", "5"}, Action::fichesPdf, demande(std::nullopt, 5, "fiches.pdf")},
+        CasCommande{{"--fiches", "--carreau", "6"}, Action::fenetreFiches,
+                    demande(std::nullopt, 0, "fiches.pdf", 6)},
+        CasCommande{{"--fiches"}, Action::fenetreFiches, demande(std::nullopt, 0, "fiches.pdf")},
+        CasCommande{{"--catalogue"}, Action::fichesPdf,
+                    demande(std::nullopt, 0, "catalogue.pdf", 8, true, true)},
+        CasCommande{{"--catalogue", "-o", "c.pdf"}, Action::fichesPdf,
+                    demande(std::nullopt, 0, "c.pdf", 8, true, true)},
+        // The value of -o is a name whatever it looks like.
+        CasCommande{{"--fiches", "2", "-o", "--carreau"}, Action::fichesPdf, demande("2", 0, "--carreau")},
+        // --help wins over everything, as before.
+        CasCommande{{"--fiches", "--carreau", "99", "--help"}, Action::aide, {}}));
+
+struct CasMauvais {
+    std::vector<std::string> arguments;
+    std::string attendu; // a part of the message that names what is wrong
+};
+
+void PrintTo(const CasMauvais& c, std::ostream* os)
+{
+    for (const std::string& a : c.arguments)
+        *os << a << " ";
+}
+
+class CommandeMauvaise : public ::testing::TestWithParam<CasMauvais> {};
+
+TEST_P(CommandeMauvaise, IsRefusedWithAFrenchMessageNamingTheFault)
+{
+    const Commande c = analyse(GetParam().arguments);
+    EXPECT_NE(c.erreur.find(GetParam().attendu), std::string::npos) << c.erreur;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fiches, CommandeMauvaise,
+    ::testing::Values(
+        CasMauvais{{"--fiches", "1", "--inconnue"}, "option inconnue : --inconnue"},
+        CasMauvais{{"--fiches", "1", "2"}, "argument inattendu : 2"},
+        CasMauvais{{"--fiches", "1", "--carreau", "5"}, "de 6 à 12 : « 5 »"},
+        CasMauvais{{"--fiches", "1", "--carreau", "13"}, "de 6 à 12 : « 13 »"},
+        CasMauvais{{"--fiches", "1", "--carreau", "8,5"}, "« 8,5 »"},
+        CasMauvais{{"--fiches", "1", "--carreau"}, "--carreau attend"},
+        CasMauvais{{"--fiches", "--hasard", "0"}, "au moins 1 : « 0 »"},
+        CasMauvais{{"--fiches", "--hasard", "trois"}, "« trois »"},
+        CasMauvais{{"--fiches", "1", "--hasard", "2"}, "pas les deux"},
+        CasMauvais{{"--fiches", "1", "-o"}, "-o attend un nom de fichier"},
+        CasMauvais{{"--fiches", "1", "-o", "a.pdf", "-o", "b.pdf"}, "-o est donné deux fois"},
+        CasMauvais{{"--fiches", "-o", "a.pdf"}, "-o demande une liste ou --hasard"},
+        CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu'avec --fiches ou --catalogue"},
+        CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu'avec"},
+        CasMauvais{{"--fiches", "--catalogue"}, "ne vont pas ensemble"},
+        CasMauvais{{"--catalogue", "-o", "c.pdf", "--carreau", "8"}, "--catalogue ne prend que -o : --carreau"},
+        CasMauvais{{"--catalogue", "1,2"}, "argument inattendu : 1,2"},
+        CasMauvais{{"--fiches", "1", "--mot-de-passe"}, "--mot-de-passe ne va pas avec les fiches"}));
+
+TEST(UsageFiches, NamesEveryWorksheetOptionOnLinesUnder80Columns)
+{
+    const std::string u = usage();
+    for (const char* o : {"--fiches LISTE", "--hasard N", "-o FICHIER", "--carreau MM", "--sans-corrige",
+                          "--catalogue"})
+        EXPECT_NE(u.find(o), std::string::npos) << o;
+    std::size_t debut = 0;
+    while (debut < u.size()) {
+        const std::size_t fin = u.find('\n', debut);
+        const std::string ligne = u.substr(debut, fin - debut);
+        // Code points, not bytes: the accents take two bytes each.
+        const auto largeur = std::count_if(ligne.begin(), ligne.end(),
+                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        EXPECT_LT(largeur, 80) << ligne;
+        debut = fin == std::string::npos ? u.size() : fin + 1;
+    }
+}
+
+// ---- The rest of the command line, and the display
+
+// The display Qt will try: its options win over the environment, with one
+// dash or two; an option without its value is left to Qt.
+TEST(Affichage, QtOptionsWinOverTheEnvironment)
+{
+    const std::map<std::string, std::string> env{
+        {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}};
+    const LitVariable variable = [&](const char* nom) {
+        const auto v = env.find(nom);
+        return v == env.end() ? std::string() : v->second;
+    };
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::string plateforme, x;
+    };
+    for (const Cas& c : {Cas{{}, "xcb", ":0"},
+                         Cas{{"-display", ":7"}, "xcb", ":7"},
+                         Cas{{"--display", ":7", "--tableau"}, "xcb", ":7"},
+                         Cas{{"-platform", "offscreen"}, "offscreen", ":0"},
+                         Cas{{"--platform", "wayland", "-display", ":2"}, "wayland", ":2"},
+                         Cas{{"--tableau", "-display"}, "xcb", ":0"}}) {
+        const Affichage a = affichageDemande(c.arguments, variable);
+        EXPECT_EQ(a.plateforme, c.plateforme) << c.arguments.size();
+        EXPECT_EQ(a.x, c.x) << c.arguments.size();
+        EXPECT_EQ(a.wayland, "wayland-1");
+        EXPECT_EQ(a.dossierWayland, "/run/user/1000");
+    }
+}
+
+// Nothing to try: Qt's own choice with neither DISPLAY nor WAYLAND_DISPLAY,
+// or xcb without an X display. A platform without a session needs none.
+TEST(Affichage, NoDisplayLineOnlyWhenQtHasNothingToTry)
+{
+    struct Cas {
+        Affichage a;
+        const char* cause; // empty: something to try
+        bool session, x;
+    };
+    const Cas cas[] = {
+        {{"", "", "", ""}, "DISPLAY et WAYLAND_DISPLAY sont vides", true, true},
+        {{"", ":0", "", ""}, "", true, true},
+        {{"", "", "wayland-0", ""}, "", true, true},
+        {{"xcb", "", "wayland-0", ""}, "DISPLAY est vide", true, true},
+        {{"xcb:nograb", ":1", "", ""}, "", true, true},
+        {{"wayland", "", "", ""}, "", true, false},
+        {{"wayland;xcb", "", "", ""}, "", true, false},
+        {{"offscreen", "", "", ""}, "", false, false},
+        {{"vnc:size=800x600", "", "", ""}, "", false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("plateforme « " + c.a.plateforme + " », DISPLAY « " + c.a.x + " »");
+        const std::string ligne = messageSansAffichage(c.a);
+        if (*c.cause == '\0') {
+            EXPECT_EQ(ligne, "");
+        } else {
+            EXPECT_NE(ligne.find(c.cause), std::string::npos) << ligne;
+            EXPECT_NE(ligne.find("xvfb-run -a plivarel"), std::string::npos) << ligne;
+            EXPECT_EQ(ligne.find('\n'), ligne.size() - 1) << ligne;
+        }
+        EXPECT_EQ(plateformeDeSession(c.a), c.session);
+        EXPECT_EQ(plateformeX(c.a), c.x);
+    }
+    const std::string muet = messageAffichageMuet({"", ":5", "", ""});
+    EXPECT_NE(muet.find("« :5 » ne répond pas"), std::string::npos) << muet;
+    EXPECT_NE(muet.find("il faut une session graphique"), std::string::npos) << muet;
+}
+
+// --tableau and --message TEXTE on the command line, alone; --help still wins.
+TEST(LigneDeCommande, TableauAndMessageTakeTheirOwnArgumentsOnly)
+{
+    struct Cas {
+        std::vector<std::string> arguments;
+        Action action;
+        bool tableau;
+        std::string message;
+        bool erreur;
+    };
+    const Cas cas[] = {
+        {{"--tableau"}, Action::fenetre, true, "", false},
+        {{}, Action::fenetre, false, "", false},
+        {{"--tableau", "modeles.txt"}, Action::fenetre, false, "", true},
+        {{"--message", "Le dossier « /srv » manque ; voir -h"}, Action::message, false,
+         "Le dossier « /srv » manque ; voir -h", false},
+        {{"--message", ""}, Action::message, false, "", false},
+        {{"--message"}, Action::fenetre, false, "", true},
+        {{"--message", "un", "deux"}, Action::fenetre, false, "", true},
+        {{"--tableau", "--help"}, Action::aide, false, "", false},
+    };
+    for (const Cas& c : cas) {
+        const Commande r = analyse(c.arguments);
+        SCOPED_TRACE(c.arguments.empty() ? "(rien)" : c.arguments.front() + " … " + r.erreur);
+        EXPECT_EQ(r.erreur.empty(), !c.erreur);
+        if (c.erreur)
+            continue;
+        EXPECT_EQ(r.action, c.action);
+        EXPECT_EQ(r.tableau, c.tableau);
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+// The usage names every option and fits a terminal of 80 columns.
+TEST(LigneDeCommande, UsageNamesEveryOptionInLinesUnder80Columns)
+{
+    const std::string u = usage();
+    for (const OptionProgramme& o : optionsProgramme)
+        EXPECT_NE(u.find(std::string(o.nom)), std::string::npos) << o.nom;
+    std::size_t debut = 0;
+    while (debut < u.size()) {
+        const std::size_t fin = u.find('\n', debut);
+        const std::string ligne = u.substr(debut, fin - debut);
+        std::size_t colonnes = 0;
+        for (unsigned char ch : ligne)
+            colonnes += (ch & 0xC0) != 0x80;
+        EXPECT_LE(colonnes, 79u) << ligne;
+        debut = fin == std::string::npos ? u.size() : fin + 1;
+    }
+}
+
+} // namespace
