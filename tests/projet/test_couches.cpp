@@ -81,6 +81,7 @@ const std::vector<Etage> maison{
     {"installation", {}, false},
     {"models", {"fichiers"}, false},
     {"motdepasse", {"fichiers", "installation"}, false},
+    {"niveaux", {"board"}, false},
     {"app/fenetre", {"board", "models", "motdepasse"}, false},
     {"app/tableau", {"board"}, false},
     {"app/fiches", {"board", "models"}, false},
@@ -160,6 +161,7 @@ std::vector<Regle> regles()
                  reunion({fichiers, {"listes.h", "utilisateur.h"}}), false});
     v.push_back({"tests/motdepasse", {}, avecCeQuiEstDessous("motdepasse"), fichiers, false});
     v.push_back({"tests/installation", {}, avecCeQuiEstDessous("installation"), fichiers, false});
+    v.push_back({"tests/niveaux", {}, avecCeQuiEstDessous("niveaux"), fichiers, false});
     v.push_back({"tests/app/fenetre", {}, avecCeQuiEstDessous("app/fenetre"), horsQt, false});
     v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});
     v.push_back({"tests/app/fiches", {}, avecCeQuiEstDessous("app/fiches"), fichiers, false});
