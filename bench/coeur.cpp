@@ -8,8 +8,10 @@
 
 #include "app/fenetre/form1.h"
 #include "models/liste.h"
+#include "motdepasse/motdepasse.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/fichiers.h"
+#include "tests/support/outils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +39,7 @@ void entre(const DossierTemporaire& ou, int n) { test::entreDansDossierDeModeles
 
 struct Fenetre {
     BureauMuet bureau;
-    Form1 form{bureau, MotDePasse((dossier->chemin() / "motdepasse").string())};
+    Form1 form{bureau, test::reglagesDeTest((dossier->chemin() / "motdepasse").string())};
 };
 
 std::unique_ptr<Fenetre> fenetreChargee(int n)
@@ -230,7 +232,7 @@ BANC_GESTIONNAIRE(cacheBG_Click);
 void BM_afficheBG_Click(benchmark::State& state)
 {
     const std::string reglage = (dossier->chemin() / "motdepasse").string();
-    if (!MotDePasse::enregistre(reglage, "Grûnel")) {
+    if (!enregistreMotDePasse(reglage, "Grûnel")) {
         state.SkipWithError("cannot write the setting file");
         return;
     }
@@ -253,7 +255,7 @@ void sauveSupprime(benchmark::State& state, DossierTemporaire& ou)
 {
     entre(ou, 1000);
     BureauMuet bureau;
-    auto f = std::make_unique<Form1>(bureau, MotDePasse(""));
+    auto f = std::make_unique<Form1>(bureau, test::reglagesDeTest(""));
     f->Form_Load();
     f->clicCellule(NumGrille::Text1, 4);
     for (auto _ : state) {

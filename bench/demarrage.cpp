@@ -7,8 +7,7 @@
 #include "app/qt/vue/bureau_qt.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/fenetre.h"
-#include "installation/emplacements.h"
-#include "motdepasse/motdepasse.h"
+#include "installation/reglages.h"
 
 #include <QApplication>
 
@@ -17,7 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plivarel::traduitQt();
     plivarel::BureauQt bureau;
-    plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
+    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme({}));
     bureau.setFenetre(&fenetre);
     new banc::QuitteApresPeinture(&fenetre);
     fenetre.demarre();

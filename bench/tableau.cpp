@@ -9,12 +9,12 @@
 #include "app/qt/vue/bureau_qt.h"
 #include "app/qt/vue/fenetre.h"
 #include "app/qt/plateforme/regard_x11.h"
-#include "motdepasse/motdepasse.h"
-#include "installation/emplacements.h"
+#include "installation/reglages.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +26,14 @@ int main(int argc, char** argv)
             const char* v = std::getenv(nom);
             return std::string(v ? v : "");
         });
-    const std::optional<plivarel::EcranTableau> ecran = plivarel::prepareTableau(affichage);
+    const plivarel::PreparationTableau preparation = plivarel::prepareTableau(affichage);
+    std::cerr << preparation.message;
+    const std::optional<plivarel::EcranTableau>& ecran = preparation.ecran;
     if (!ecran)
         return 1; // nothing measured: this would time the window at scale 1
     QApplication app(argc, argv);
     plivarel::BureauQt bureau;
-    plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
+    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme({}));
     bureau.setFenetre(&fenetre);
     new banc::QuitteApresPeinture(&fenetre);
     fenetre.demarre(&*ecran);

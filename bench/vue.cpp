@@ -12,6 +12,7 @@
 #include "app/qt/vue/vue_grille.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/fichiers.h"
+#include "tests/support/outils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,7 +177,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     test::BureauMuet b;
     bureau = &b;
-    auto f = std::make_unique<FenetreForm1>(b, MotDePasse(""));
+    auto f = std::make_unique<FenetreForm1>(b, test::reglagesDeTest(""));
     fenetre = f.get();
     f->demarre();
     // Let the window come up and paint once before anything is timed.

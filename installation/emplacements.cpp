@@ -62,17 +62,21 @@ PlacesReglage placesReglage(const fs::path& dossierProgramme)
     return {aCote, aCote};
 }
 
-PlacesReglage placesReglage()
+fs::path dossierDuProgramme()
 {
     std::error_code ec;
     const fs::path programme = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
-        return placesReglage(fs::current_path(ec));
-    return placesReglage(programme.parent_path());
+        return fs::current_path(ec);
+    return programme.parent_path();
 }
 
-fs::path fichierReglage() { return placesReglage().lu; }
-
-fs::path fichierReglageAEcrire() { return placesReglage().ecrit; }
+fs::path cheminPartie(const fs::path& dossierProgramme, std::string_view nom)
+{
+    const fs::path aCote = dossierProgramme / nom;
+    if (existe(aCote))
+        return aCote;
+    return prefixeDe(dossierProgramme) / PLIVAREL_PARTIES_REL / nom;
+}
 
 } // namespace plivarel

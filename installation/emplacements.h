@@ -1,6 +1,6 @@
 #pragma once
-// Where the program finds its password setting, and where a new password
-// goes.
+// Where the program finds its password setting, where a new password goes,
+// and where the parts that it opens on demand lie (partie.h).
 //
 // In the build tree the setting is "motdepasse" beside the executable (the
 // build copies the distributed one there). An installed program, whose
@@ -14,6 +14,7 @@
 // is not lost.
 
 #include <filesystem>
+#include <string_view>
 
 namespace plivarel {
 
@@ -39,12 +40,14 @@ struct PlacesReglage {
 //   executable, so that a first password can be written there.
 PlacesReglage placesReglage(const std::filesystem::path& dossierProgramme);
 
-// The places for the running program, found through /proc/self/exe; the
-// current directory stands in for its folder when it cannot be located.
-PlacesReglage placesReglage();
+// The folder of the running program's executable, found through
+// /proc/self/exe; the current directory stands in for it when it cannot be
+// located.
+std::filesystem::path dossierDuProgramme();
 
-// placesReglage().lu and placesReglage().ecrit.
-std::filesystem::path fichierReglage();
-std::filesystem::path fichierReglageAEcrire();
+// Where the part nom of a program whose executable lies in dossierProgramme
+// is: beside the executable when it is there (the build tree), else in the
+// installation's folder of parts, <prefix>/<libdir>/plivarel.
+std::filesystem::path cheminPartie(const std::filesystem::path& dossierProgramme, std::string_view nom);
 
 } // namespace plivarel

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <iostream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,7 +48,7 @@ std::optional<unsigned long long> valeurCout(std::string_view couts, std::string
 
 // Why a hash is not taken, or nothing when it is: the form
 // "$argon2id$v=19$m=...,t=...,p=...$salt$hash", at costs no higher than
-// those that MotDePasse::enregistre uses.
+// those that enregistreMotDePasse uses.
 std::string refusHache(std::string_view h)
 {
     constexpr std::string_view tete = "$argon2id$v=19$";
@@ -168,25 +167,22 @@ Reglage litReglage(const std::string& fichier)
     return {ligne, {}};
 }
 
-MotDePasse::MotDePasse(std::string fichierReglage) : fichier_(std::move(fichierReglage)) {}
-
-bool MotDePasse::verifie(std::string& saisie) const
+VerificationMotDePasse verifieMotDePasse(const std::string& reglage, std::string& saisie)
 {
-    bool juste = false;
-    const Reglage r = litReglage(fichier_);
+    VerificationMotDePasse v;
+    const Reglage r = litReglage(reglage);
     if (!r.refus.empty())
-        std::cerr << "plivarel : réglage du mot de passe " << fichier_ << " refusé, " << r.refus
-                  << " : aucun mot de passe n'est accepté.\n";
+        v.refus = "réglage du mot de passe " + reglage + " refusé, " + r.refus + " : aucun mot de passe n'est accepté.";
     std::optional<std::string> nfc = enNFC(saisie);
     if (sodiumPret() && r.refus.empty() && nfc)
-        juste = crypto_pwhash_str_verify(r.hache.c_str(), nfc->data(), nfc->size()) == 0;
+        v.juste = crypto_pwhash_str_verify(r.hache.c_str(), nfc->data(), nfc->size()) == 0;
     if (nfc)
         efface(*nfc);
     efface(saisie);
-    return juste;
+    return v;
 }
 
-bool MotDePasse::enregistre(const std::string& fichier, std::string_view nouveau)
+bool enregistreMotDePasse(const std::string& fichier, std::string_view nouveau)
 {
     if (!sodiumPret())
         return false;

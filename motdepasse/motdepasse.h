@@ -19,33 +19,31 @@ struct Reglage {
     std::string refus; // in French, for standard error; empty when usable
 };
 
-class MotDePasse {
-public:
-    // fichierReglage: the setting file holding the hash. A missing or
-    // unreadable file, or one that holds no usable hash, matches nothing.
-    explicit MotDePasse(std::string fichierReglage);
-
-    // True when saisie is exactly the password once both are in NFC: case,
-    // accents and blanks at either end all count. Text that is not valid
-    // UTF-8 matches nothing. When the setting cannot be used, says why on
-    // standard error. Wipes saisie before returning.
-    bool verifie(std::string& saisie) const;
-
-    // Writes the hash of nouveau, in NFC, to fichier (links followed),
-    // through a temporary file renamed over it. Returns false when it could
-    // not be written, or when nouveau is not valid UTF-8.
-    static bool enregistre(const std::string& fichier, std::string_view nouveau);
-
-    const std::string& fichier() const { return fichier_; }
-
-private:
-    std::string fichier_;
+// What a check of a typed password says.
+struct VerificationMotDePasse {
+    bool juste = false;
+    // Why the setting cannot be used, in French, for standard error:
+    // "réglage du mot de passe FICHIER refusé, RAISON : aucun mot de passe
+    // n'est accepté."; empty when it can.
+    std::string refus;
 };
+
+// True when saisie is exactly the password of the setting file reglage once
+// both are in NFC: case, accents and blanks at either end all count. Text
+// that is not valid UTF-8 matches nothing, and so does every text when the
+// file is missing or unreadable or holds no usable hash. Wipes saisie
+// before returning.
+VerificationMotDePasse verifieMotDePasse(const std::string& reglage, std::string& saisie);
+
+// Writes the hash of nouveau, in NFC, to fichier (links followed), through
+// a temporary file renamed over it. Returns false when it could not be
+// written, or when nouveau is not valid UTF-8.
+bool enregistreMotDePasse(const std::string& fichier, std::string_view nouveau);
 
 // Reads a setting file without ever blocking or reading more than a few
 // hundred bytes: only a regular file is read, and only an argon2id hash
-// whose costs are at most those that enregistre uses is taken. A setting
-// with higher costs could make each try take seconds and gigabytes.
+// whose costs are at most those that enregistreMotDePasse uses is taken. A
+// setting with higher costs could make each try take seconds and gigabytes.
 Reglage litReglage(const std::string& fichier);
 
 // The text in NFC, or nothing when it is not valid UTF-8.

@@ -1,11 +1,10 @@
 #include "motdepasse/terminal.h"
 
 #include "motdepasse/motdepasse.h"
-#include "installation/emplacements.h"
 
 #include <csignal>
 #include <cerrno>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include <termios.h>
@@ -121,9 +120,9 @@ private:
 // Reads one line from the terminal without echoing it, bytes as they come
 // (a NUL or an invalid byte included, for the caller to refuse). When the
 // input is not a terminal (a script), the line is read as it comes.
-std::string litSansEcho(const char* invite)
+std::string litSansEcho(const char* invite, std::ostream& sortie)
 {
-    std::cout << invite << std::flush;
+    sortie << invite << std::flush;
     std::string ligne;
     // Room for any password typed by hand, so that no partial copy is left
     // behind by a growing buffer.
@@ -141,7 +140,7 @@ std::string litSansEcho(const char* invite)
         }
     }
     // The Enter typed was not echoed either.
-    std::cout << '\n';
+    sortie << '\n';
     if (!ligne.empty() && ligne.back() == '\r')
         ligne.pop_back();
     return ligne;
@@ -149,28 +148,27 @@ std::string litSansEcho(const char* invite)
 
 } // namespace
 
-int changeMotDePasse()
+int changeMotDePasse(const std::string& fichier, std::ostream& sortie)
 {
-    const std::string fichier = fichierReglageAEcrire().string();
-    std::string premier = litSansEcho("Nouveau mot de passe : ");
-    std::string second = litSansEcho("Retapez le mot de passe : ");
+    std::string premier = litSansEcho("Nouveau mot de passe : ", sortie);
+    std::string second = litSansEcho("Retapez le mot de passe : ", sortie);
     // Both entries compared as the window compares a typed password with
     // the stored one: in NFC.
     std::optional<std::string> premierNFC = enNFC(premier);
     std::optional<std::string> secondNFC = enNFC(second);
     int statut = 1;
     if (premier.empty())
-        std::cout << "Mot de passe vide : rien n'a été changé.\n";
+        sortie << "Mot de passe vide : rien n'a été changé.\n";
     else if (!premierNFC || !secondNFC)
-        std::cout << "Le mot de passe n'est pas un texte UTF-8 valide : rien n'a été changé.\n";
+        sortie << "Le mot de passe n'est pas un texte UTF-8 valide : rien n'a été changé.\n";
     else if (!saisieAcceptable(premier) || !saisieAcceptable(second))
-        std::cout << "Le mot de passe contient un caractère de contrôle : rien n'a été changé.\n";
+        sortie << "Le mot de passe contient un caractère de contrôle : rien n'a été changé.\n";
     else if (*premierNFC != *secondNFC)
-        std::cout << "Les deux saisies diffèrent : rien n'a été changé.\n";
-    else if (!MotDePasse::enregistre(fichier, *premierNFC))
-        std::cout << "Impossible d'écrire " << fichier << " : rien n'a été changé.\n";
+        sortie << "Les deux saisies diffèrent : rien n'a été changé.\n";
+    else if (!enregistreMotDePasse(fichier, *premierNFC))
+        sortie << "Impossible d'écrire " << fichier << " : rien n'a été changé.\n";
     else {
-        std::cout << "Nouveau mot de passe enregistré dans " << fichier << ".\n";
+        sortie << "Nouveau mot de passe enregistré dans " << fichier << ".\n";
         statut = 0;
     }
     for (std::optional<std::string>* s : {&premierNFC, &secondNFC})

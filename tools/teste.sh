@@ -1,6 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds Plivarel with its tests in build-tests/,
-# runs them all through ctest, then the further suites of tools/ci.d/
+# Installs what is missing, builds Plivarel with its tests and its
+# benchmarks in build-tests/ (the benchmarks only built, so that they cannot
+# rot), runs the tests through ctest, then the further suites of tools/ci.d/
 # (sanitizers, fuzzing) one after the other. CI runs this and nothing else.
 #
 # Every suite runs, even after another one failed; each one's output is shown
@@ -33,7 +34,7 @@ suite() {
 }
 
 ctest_complet() {
-  cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON &&
+  cmake -S "$racine" -B "$build" -G Ninja -DBUILD_TESTING=ON -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON &&
     cmake --build "$build" &&
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 }

@@ -5,8 +5,8 @@
 
 namespace plivarel {
 
-Form1::Form1(Bureau& bureau, MotDePasse motDePasse)
-    : bureau_(bureau), motDePasse_(std::move(motDePasse))
+Form1::Form1(Bureau& bureau, Reglages reglages)
+    : bureau_(bureau), reglages_(std::move(reglages))
 {
     visibles.set();
 }
@@ -152,7 +152,8 @@ void Form1::corriger_Click()
 void Form1::afficheBG_Click()
 {
     std::string saisie = bureau_.saisieCachee(textes::messageMotDePasse, textes::titreMotDePasse);
-    if (motDePasse_.verifie(saisie)) {
+    const auto& verifie = reglages_.verifieMotDePasse;
+    if (verifie && verifie(reglages_.motDePasse, saisie)) {
         montre(Bouton::sauve, true);
         montre(Bouton::supprime, true);
     }

@@ -10,8 +10,8 @@
 #include "app/fenetre/disposition.h"
 #include "board/hasard.h"
 #include "board/plateau.h"
+#include "installation/reglages.h"
 #include "models/liste.h"
-#include "motdepasse/motdepasse.h"
 
 #include <bitset>
 #include <string>
@@ -38,10 +38,10 @@ struct EtatForm1 {
 
 class Form1 : public EtatForm1 {
 public:
-    // motDePasse: the setting that holds the hash of the management password.
-    // Every button starts visible, as every control of the window is
-    // created, until Form_Load runs.
-    Form1(Bureau& bureau, MotDePasse motDePasse);
+    // reglages: the management password's setting and its check. Every
+    // button starts visible, as every control of the window is created,
+    // until Form_Load runs.
+    Form1(Bureau& bureau, Reglages reglages);
 
     // Start-up, run once before the window is first shown.
     void Form_Load();
@@ -98,7 +98,7 @@ private:
     void ecritCommente(std::string texte);
 
     Bureau& bureau_;
-    MotDePasse motDePasse_;
+    Reglages reglages_;
     Hasard hasard_;
     unsigned ecrituresCommente_ = 0;
 };

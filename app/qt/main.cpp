@@ -1,18 +1,21 @@
 // Plivarel: with no argument, the window; the options are those of
-// app/commande/options.h.
+// app/commande/options.h. What the window never uses is in two parts that
+// are opened only when needed (installation/partie.h): the worksheets'
+// (parties.h) and the password's (installation/reglages.h).
+
+#include "parties.h"
 
 #include "app/commande/affichage.h"
 #include "app/commande/ligne_commande.h"
 #include "app/fiches/commande.h"
-#include "motdepasse/terminal.h"
+#include "app/qt/plateforme/garde.h"
+#include "app/qt/plateforme/regard_x11.h"
 #include "app/qt/vue/bureau_qt.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/fenetre.h"
-#include "app/qt/fiches/fenetre_fiches.h"
-#include "app/qt/fiches/peinture.h"
-#include "app/qt/plateforme/regard_x11.h"
-#include "motdepasse/motdepasse.h"
 #include "installation/emplacements.h"
+#include "installation/partie.h"
+#include "installation/reglages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,12 +44,15 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
     messagesQt(type, contexte, message);
 }
 
+// What a library gives back for standard error, with the program's name.
+void signale(const std::string& pourquoi) { std::cerr << "plivarel : " << pourquoi << "\n"; }
+
 // The window of the drill, once Qt has taken its own options out of argv.
 int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
 {
     plivarel::traduitQt();
     plivarel::BureauQt bureau;
-    plivarel::FenetreForm1 fenetre(bureau, plivarel::MotDePasse(plivarel::fichierReglage().string()));
+    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme(signale));
     bureau.setFenetre(&fenetre);
     fenetre.demarre(tableau ? &*tableau : nullptr);
     return QApplication::exec();
@@ -64,15 +70,25 @@ int boiteMessage(const std::string& texte)
     return 0;
 }
 
-// The window "Fiches à imprimer", on its own. Its print, preview and file
-// dialogs are Qt's: their texts in French where Qt's translations are
-// installed.
+// A part that cannot be opened is a broken installation.
+constexpr int statutPartieAbsente = 1;
+
+// The worksheets' part, opened at the first call.
+const plivarel::PartieFiches* partieFiches()
+{
+    static plivarel::Partie partie(
+        plivarel::cheminPartie(plivarel::dossierDuProgramme(), plivarel::fichierPartieFiches));
+    const auto* p = partie.objet<plivarel::PartieFiches>(plivarel::symbolePartieFiches);
+    if (!p)
+        signale(partie.erreur());
+    return p;
+}
+
+// The window "Fiches à imprimer", on its own.
 int fenetreFiches(const plivarel::DemandeFiches& demande)
 {
-    plivarel::traduitQt();
-    plivarel::FenetreFiches fenetre(demande.carreauMm, demande.corrige);
-    fenetre.demarre();
-    return QApplication::exec();
+    const plivarel::PartieFiches* p = partieFiches();
+    return p ? p->fenetre(demande) : statutPartieAbsente;
 }
 
 // plivarel --fiches LISTE | --hasard N, or --catalogue: the PDF written,
@@ -80,12 +96,12 @@ int fenetreFiches(const plivarel::DemandeFiches& demande)
 // standard error, with status 2 and nothing written.
 int fichesPdf(const plivarel::DemandeFiches& demande)
 {
+    const plivarel::PartieFiches* p = partieFiches();
+    if (!p)
+        return statutPartieAbsente;
     std::random_device alea;
     const std::uint64_t graine = (static_cast<std::uint64_t>(alea()) << 32) ^ alea();
-    const plivarel::IssueFiches issue =
-        plivarel::commandeFiches(demande, graine, [](const plivarel::DocumentFiches& d, const std::string& chemin) {
-            return plivarel::ecritPdf(d, QString::fromStdString(chemin));
-        });
+    const plivarel::IssueFiches issue = plivarel::commandeFiches(demande, graine, p->ecritPdf);
     if (!issue.erreur.empty()) {
         std::cerr << "plivarel : " << issue.erreur << "\n";
         return plivarel::statutMauvaiseUtilisation;
@@ -100,6 +116,18 @@ int mauvaiseUtilisation(const std::string& erreur)
     return plivarel::statutMauvaiseUtilisation;
 }
 
+// plivarel --mot-de-passe, through the password's part.
+int changeMotDePasse()
+{
+    std::string erreur;
+    const plivarel::PartieMotDePasse* p = plivarel::partieMotDePasse(erreur);
+    if (!p) {
+        signale(erreur);
+        return statutPartieAbsente;
+    }
+    return p->change(plivarel::placesReglage(plivarel::dossierDuProgramme()).ecrit.string(), std::cout);
+}
+
 // What needs no Qt at all; anything else returns nullopt.
 std::optional<int> sansQt(const plivarel::Commande& c)
 {
@@ -108,7 +136,7 @@ std::optional<int> sansQt(const plivarel::Commande& c)
     switch (c.action) {
     case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
     case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
-    case plivarel::Action::motDePasse: return plivarel::changeMotDePasse();
+    case plivarel::Action::motDePasse: return changeMotDePasse();
     case plivarel::Action::fenetre:
     case plivarel::Action::fichesPdf:
     case plivarel::Action::fenetreFiches:
@@ -189,12 +217,15 @@ int main(int argc, char** argv)
         return plivarel::statutSansAffichage;
     }
     std::optional<plivarel::EcranTableau> tableau;
-    if (avantQt.erreur.empty() && avantQt.tableau)
-        tableau = plivarel::prepareTableau(affichage);
+    if (avantQt.erreur.empty() && avantQt.tableau) {
+        const plivarel::PreparationTableau p = plivarel::prepareTableau(affichage);
+        std::cerr << p.message;
+        tableau = p.ecran;
+    }
 
     // QApplication takes its own options (-style, -platform, -display ...)
     // out of argv; what is left must be ours.
-    plivarel::GardeOuverture garde(affichage);
+    plivarel::GardeOuverture garde(affichage, std::cerr);
     QApplication app(argc, argv);
     garde.fin();
     const plivarel::Commande c = plivarel::analyse(arguments(argc, argv));

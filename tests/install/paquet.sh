@@ -53,7 +53,7 @@ gestion() { # REFUSED ACCEPTED WHAT
 # `plivarel --mot-de-passe` makes it.
 hache() { # PASSWORD FILE
     mkdir -p "$tmp/hache"
-    cp "$programme_construit" "$tmp/hache/plivarel"
+    cp "$programme_construit" "$(dirname "$programme_construit")"/plivarel-*.so "$tmp/hache/"
     cp "$distribue" "$tmp/hache/motdepasse"
     printf '%s\n%s\n' "$1" "$1" | "$tmp/hache/plivarel" --mot-de-passe >/dev/null || echec "hache de « $1 » impossible"
     cp "$tmp/hache/motdepasse" "$2"
@@ -83,10 +83,10 @@ grep -qxF ".$ancien" "$tmp/contenu" && echec "le paquet contient encore $ancien"
 [ "$(dpkg-deb -f "$deb" Package)" = plivarel ] || echec "nom de paquet inattendu"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || echec "section inattendue"
 # Extended regular expressions; the first ones come from shlibdeps, the last
-# three are named by hand.
+# four are named by hand.
 depend=$(dpkg-deb -f "$deb" Depends)
 for dependance in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libsodium[0-9]+' \
-                  qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n; do
+                  qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n libxcb-randr0; do
     grep -qE "(^|, )$dependance( |,|$)" <<<"$depend" || echec "Depends ne cite pas $dependance : $depend"
 done
 

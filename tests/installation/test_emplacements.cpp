@@ -1,6 +1,7 @@
 // Where the password setting is looked up and written: the build tree's
 // copy beside the program, the installation's configuration folder, the old
-// place in the data folder, on real trees of files.
+// place in the data folder; and where the parts opened on demand lie; on
+// real trees of files.
 
 #include "installation/emplacements.h"
 #include "plivarel_config.h"
@@ -22,7 +23,8 @@ namespace {
 bool dispositionParDefaut()
 {
     return std::string(PLIVAREL_BINDIR_VERS_PREFIXE) == ".." && std::string(PLIVAREL_SYSCONFDIR) == "etc"
-           && std::string(PLIVAREL_DATADIR_REL) == "share/plivarel";
+           && std::string(PLIVAREL_DATADIR_REL) == "share/plivarel"
+           && std::string(PLIVAREL_PARTIES_REL) == "lib/plivarel";
 }
 
 struct CasPrefixe {
@@ -112,5 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasArbre{"InstalleSansReglage", {"p/bin/plivarel", "p/share/plivarel/modeles.txt"}, "p/bin",
                  "p/etc/plivarel/motdepasse", "p/etc/plivarel/motdepasse"}),
     [](const ::testing::TestParamInfo<CasArbre>& i) { return std::string(i.param.nom); });
+
+// A part beside the program is the build tree's; an installed program's
+// parts are in <prefix>/lib/plivarel, whether they are there or not.
+TEST(CheminPartie, BesideTheProgramInTheBuildTreeElseInTheFolderOfPartsOfThePrefix)
+{
+    if (!dispositionParDefaut())
+        GTEST_SKIP() << "install directories other than the default ones";
+    DossierTemporaire dossier;
+    const fs::path racine = fs::canonical(dossier.chemin());
+    for (const char* f : {"build/plivarel", "build/plivarel-fiches.so", "p/bin/plivarel",
+                          "p/lib/plivarel/plivarel-fiches.so", "p/bin/plivarel-autre.so"}) {
+        fs::create_directories((racine / f).parent_path());
+        ecritFichier(racine / f, "");
+    }
+    EXPECT_EQ(cheminPartie(racine / "build", "plivarel-fiches.so"), racine / "build/plivarel-fiches.so");
+    EXPECT_EQ(cheminPartie(racine / "p/bin", "plivarel-fiches.so"), racine / "p/lib/plivarel/plivarel-fiches.so");
+    EXPECT_EQ(cheminPartie(racine / "p/bin", "plivarel-mot-de-passe.so"),
+              racine / "p/lib/plivarel/plivarel-mot-de-passe.so");
+    EXPECT_EQ(cheminPartie(racine / "p/bin", "plivarel-autre.so"), racine / "p/bin/plivarel-autre.so");
+}
 
 } // namespace

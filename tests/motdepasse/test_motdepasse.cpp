@@ -27,10 +27,9 @@ TEST(ReglageDistribue, HoldsAnArgon2idHashAndNoClearPassword)
 
 TEST(MotDePasse, VerifieWipesTheAnswerWhetherItMatchesOrNot)
 {
-    const MotDePasse m(reglageDistribue());
     for (const auto& [saisie, juste] : {std::pair{motDistribue, true}, std::pair{std::string("Grunel"), false}}) {
         std::string s = saisie;
-        EXPECT_EQ(m.verifie(s), juste) << saisie;
+        EXPECT_EQ(verifieMotDePasse(reglageDistribue(), s).juste, juste) << saisie;
         EXPECT_TRUE(s.empty()) << saisie;
     }
 }
@@ -43,17 +42,16 @@ TEST(MotDePasse, EnregistreReplacesTheHashAndKeepsNoClearText)
     DossierTemporaire dossier;
     ecritFichier("motdepasse", litFichier(reglageDistribue()));
     const std::string nouveau = "Écureuil vert";
-    ASSERT_TRUE(MotDePasse::enregistre("motdepasse", nouveau));
+    ASSERT_TRUE(enregistreMotDePasse("motdepasse", nouveau));
 
     const std::string contenu = litFichier("motdepasse");
     EXPECT_EQ(contenu.rfind("$argon2id$", 0), 0u);
     EXPECT_EQ(contenu.find(nouveau), std::string::npos);
     EXPECT_NE(contenu, litFichier(reglageDistribue()));
-    const MotDePasse m("motdepasse");
     std::string s = nouveau;
-    EXPECT_TRUE(m.verifie(s));
+    EXPECT_TRUE(verifieMotDePasse("motdepasse", s).juste);
     s = motDistribue;
-    EXPECT_FALSE(m.verifie(s));
+    EXPECT_FALSE(verifieMotDePasse("motdepasse", s).juste);
     // Only the setting is left: the temporary file was renamed over it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
@@ -61,7 +59,7 @@ TEST(MotDePasse, EnregistreReplacesTheHashAndKeepsNoClearText)
 TEST(MotDePasse, EnregistreReportsAFolderThatDoesNotExist)
 {
     DossierTemporaire dossier;
-    EXPECT_FALSE(MotDePasse::enregistre("absent/motdepasse", "x"));
+    EXPECT_FALSE(enregistreMotDePasse("absent/motdepasse", "x"));
 }
 
 } // namespace

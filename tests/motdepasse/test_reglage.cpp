@@ -2,7 +2,8 @@
 // without blocking, only a regular file of a few hundred bytes is read, and
 // only an argon2id hash whose costs are at most those that
 // `plivarel --mot-de-passe` writes is used. A refused setting matches no
-// password, as a missing one does, and says why on standard error.
+// password, as a missing one does, and the check says why, for the program
+// to print on standard error; the library itself prints nothing.
 //
 // Each check runs in a child process with a deadline, so that a hang is a
 // failure of its row and not of the whole run.
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 
 using namespace plivarel;
 using namespace plivarel::test;
@@ -51,19 +53,20 @@ void PrintTo(const CasReglage& c, std::ostream* os) { *os << c.nom; }
 
 class ReglageMotDePasse : public ::testing::TestWithParam<CasReglage> {};
 
-// Runs verifie with standard error sent to a file; returns the match and
-// what was written there.
-std::pair<bool, std::string> verifieEnNotant(const MotDePasse& m, std::string saisie)
+// Runs the check with standard error sent to a file; returns its answer
+// and what was written there.
+std::pair<VerificationMotDePasse, std::string> verifieEnNotant(const std::string& reglage, std::string saisie)
 {
     const int sauve = ::dup(STDERR_FILENO);
     const int f = ::open("stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(f, STDERR_FILENO);
     ::close(f);
-    const bool juste = m.verifie(saisie);
+    const VerificationMotDePasse v = verifieMotDePasse(reglage, saisie);
     std::fflush(stderr);
+    std::cerr.flush();
     ::dup2(sauve, STDERR_FILENO);
     ::close(sauve);
-    return {juste, litFichier("stderr")};
+    return {v, litFichier("stderr")};
 }
 
 TEST_P(ReglageMotDePasse, OnlyARegularFileWithACheapEnoughArgon2idHashIsUsed)
@@ -74,23 +77,25 @@ TEST_P(ReglageMotDePasse, OnlyARegularFileWithACheapEnoughArgon2idHashIsUsed)
     const std::string m = dansUnFils(
         [&]() -> std::string {
             const plivarel::Reglage r = litReglage("motdepasse");
-            const auto [juste, erreur] = verifieEnNotant(MotDePasse("motdepasse"), motDistribue);
+            const auto [v, erreur] = verifieEnNotant("motdepasse", motDistribue);
             std::string s;
+            if (!erreur.empty())
+                s += "standard error: " + erreur + "; ";
             if (!c.refus) {
                 if (!r.refus.empty())
                     s += "refused: " + r.refus + "; ";
-                if (!juste)
+                if (!v.juste)
                     s += "the password does not match; ";
-                if (!erreur.empty())
-                    s += "standard error: " + erreur + "; ";
+                if (!v.refus.empty())
+                    s += "refusal: " + v.refus + "; ";
                 return s;
             }
             if (r.refus.find(c.refus) == std::string::npos)
                 s += "reason \"" + r.refus + "\"; ";
-            if (juste)
+            if (v.juste)
                 s += "the password matches; ";
-            if (erreur.find(r.refus) == std::string::npos || erreur.find("motdepasse") == std::string::npos)
-                s += "standard error \"" + erreur + "\"; ";
+            if (v.refus.find(r.refus) == std::string::npos || v.refus.find("motdepasse") == std::string::npos)
+                s += "refusal \"" + v.refus + "\"; ";
             return s;
         },
         std::chrono::seconds(30));

@@ -82,11 +82,11 @@ const std::vector<Etage> maison{
     {"models", {"fichiers"}, false},
     {"motdepasse", {"fichiers", "installation"}, false},
     {"niveaux", {"board"}, false},
-    {"app/fenetre", {"board", "models", "motdepasse"}, false},
+    {"app/fenetre", {"board", "models", "installation"}, false},
     {"app/tableau", {"board"}, false},
     {"app/fiches", {"board", "models"}, false},
     {"app/commande", {"app/fiches", "models"}, false},
-    {"app/qt/plateforme", {"app/commande", "app/tableau"}, true},
+    {"app/qt/plateforme", {"app/commande", "app/tableau", "installation"}, true},
     {"app/qt/vue", {"app/fenetre", "app/tableau", "app/qt/plateforme"}, true},
     {"app/qt/fiches", {"app/fiches", "app/qt/vue"}, true},
 };
@@ -173,7 +173,9 @@ std::vector<Regle> regles()
     v.push_back({"tests/robust", {}, sousLaFenetre, horsQt, false});
     v.push_back({"tests/e2e", {}, sousLaFenetre, horsQt, false});
     v.push_back({"tests/projet", {}, reunion({sousLaFenetre, avecCeQuiEstDessous("app/commande")}), horsQt, false});
-    v.push_back({"tests/support", {"tests/support/banc_qt.h"}, sousLaFenetre, sansQt(horsQt), false});
+    // The helpers check passwords with the password's library itself.
+    v.push_back({"tests/support", {"tests/support/banc_qt.h"},
+                 reunion({sousLaFenetre, avecCeQuiEstDessous("motdepasse")}), sansQt(horsQt), false});
     v.push_back({"fuzz", {}, sousLaFenetre, horsQt, false});
     return v;
 }

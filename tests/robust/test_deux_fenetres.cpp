@@ -87,7 +87,7 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
             depart.push_back(numero(static_cast<unsigned>(i + 1)));
         ecritFichier(nomFichierModeles, fichierDe(depart));
         BureauTest bureaux[2];
-        Form1 fenetres[2]{{bureaux[0], MotDePasse("")}, {bureaux[1], MotDePasse("")}};
+        Form1 fenetres[2]{{bureaux[0], reglagesDeTest("")}, {bureaux[1], reglagesDeTest("")}};
         for (Form1& f : fenetres)
             f.Form_Load();
 
@@ -198,7 +198,7 @@ TEST(VerrouDuDossier, AChangeWaitsForAnotherWriterAndAppliesToWhatItWrote)
     DossierTemporaire dossier;
     ecritFichier(nomFichierModeles, fichierDe({A}));
     BureauTest bureau;
-    Form1 f(bureau, MotDePasse(""));
+    Form1 f(bureau, reglagesDeTest(""));
     f.Form_Load();
     peins(f.plateau.Text1, P);
     {
@@ -217,7 +217,7 @@ TEST(VerrouDuDossier, ALockNotHadInTwoSecondsIsGivenUpAndLoadsNeverWait)
     DossierTemporaire dossier;
     ecritFichier(nomFichierModeles, fichierDe({A}));
     BureauTest bureau;
-    Form1 f(bureau, MotDePasse(""));
+    Form1 f(bureau, reglagesDeTest(""));
     const Verrou v(1h);
 
     auto debut = std::chrono::steady_clock::now();

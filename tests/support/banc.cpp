@@ -6,7 +6,7 @@
 
 namespace plivarel::test {
 
-Fenetre::Fenetre(const std::string& reglage) : f(bureau, MotDePasse(reglage)) { f.Form_Load(); }
+Fenetre::Fenetre(const std::string& reglage) : f(bureau, reglagesDeTest(reglage)) { f.Form_Load(); }
 
 void Fenetre::joue(std::string_view texte)
 {

@@ -58,7 +58,7 @@ struct BancQt {
     {
         ecritFichier("modeles.txt", fichierDe(modeles));
         traduitQt();
-        fenetre = std::make_unique<FenetreForm1>(bureau, MotDePasse(reglageDistribue()));
+        fenetre = std::make_unique<FenetreForm1>(bureau, reglagesDeTest(reglageDistribue()));
         bureau.setFenetre(fenetre.get());
         fenetre->demarre();
         fenetre->activateWindow();

@@ -120,6 +120,17 @@ std::vector<std::string> lignesDe(const std::string& contenu)
     return l;
 }
 
+void copieProgramme(const std::filesystem::path& programme, const std::filesystem::path& dossier)
+{
+    namespace fs = std::filesystem;
+    fs::copy_file(programme, dossier / programme.filename());
+    for (const auto& e : fs::directory_iterator(programme.parent_path())) {
+        const std::string nom = e.path().filename().string();
+        if (nom.starts_with("plivarel-") && e.path().extension() == ".so")
+            fs::copy_file(e.path(), dossier / nom);
+    }
+}
+
 std::string reglageDistribue() { return PLIVAREL_SOURCE_DIR "/data/motdepasse"; }
 
 } // namespace plivarel::test

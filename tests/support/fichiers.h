@@ -62,6 +62,10 @@ std::string litFichier(const std::filesystem::path& p);
 // as a fault of that line. A final LF ends the last line.
 std::vector<std::string> lignesDe(const std::string& contenu);
 
+// A copy of the built program at programme in dossier, whole: with the
+// parts that it opens on demand, which lie beside it (plivarel-*.so).
+void copieProgramme(const std::filesystem::path& programme, const std::filesystem::path& dossier);
+
 // The setting file of the distributed password, in the source tree.
 std::string reglageDistribue();
 

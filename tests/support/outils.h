@@ -18,4 +18,9 @@ namespace plivarel::test {
 // Whether a status text is one of the refusals of a save or a deletion.
 bool estRefus(const std::string& texte);
 
+// The settings of a window whose password setting is the file reglage (a
+// relative path is looked up in the current folder at each check), checked
+// by the password's library itself.
+Reglages reglagesDeTest(const std::string& reglage);
+
 } // namespace plivarel::test

@@ -1,13 +1,18 @@
 #pragma once
-// Small helpers for the xcb requests that the program makes itself, on its
-// own connection before Qt starts (ouverture.cpp) and on Qt's once the
-// window exists (cadre_x11.cpp).
+// The xcb requests that the program makes itself: on its own connection
+// before Qt starts (ecrans.cpp, regard_x11.cpp) and on Qt's once the window
+// exists (cadre_x11.cpp). The frame request is written here once for both.
+
+#include "app/tableau/tableau.h"
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace plivarel::xcb {
@@ -18,6 +23,15 @@ template <typename T> struct Libere {
 // A reply of xcb, freed with free() as xcb asks.
 template <typename T> using Reponse = std::unique_ptr<T, Libere<T>>;
 
+struct Deconnecte {
+    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+};
+using Connexion = std::unique_ptr<xcb_connection_t, Deconnecte>;
+
+// A connection to the X display named (empty: DISPLAY's), with the number of
+// its default screen in numero; none when no X server takes it.
+Connexion connecte(const std::string& nom, int& numero);
+
 inline xcb_get_property_cookie_t demandePropriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom,
                                                   xcb_atom_t type, std::uint32_t longueur = 1024)
 {
@@ -26,25 +40,34 @@ inline xcb_get_property_cookie_t demandePropriete(xcb_connection_t* c, xcb_windo
 
 // The values of a property of 32-bit items (CARDINAL, WINDOW, ATOM); none
 // when it is missing or of another format.
-inline std::vector<std::uint32_t> valeurs(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
-{
-    Reponse<xcb_get_property_reply_t> r(xcb_get_property_reply(c, cookie, nullptr));
-    if (!r || r->format != 32)
-        return {};
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
-    return std::vector<std::uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
-}
+std::vector<std::uint32_t> valeurs(xcb_connection_t* c, xcb_get_property_cookie_t cookie);
 
-// Whether a window manager runs, from the root's _NET_SUPPORTING_WM_CHECK
-// (surRacine): the window it names must name itself too, for a manager that
-// has gone leaves the property on the root behind.
-inline bool gestionnaireActif(xcb_connection_t* c, const std::vector<std::uint32_t>& surRacine,
-                              xcb_atom_t verification)
-{
-    if (surRacine.size() != 1)
-        return false;
-    const auto lui = valeurs(c, demandePropriete(c, surRacine[0], verification, XCB_ATOM_WINDOW, 1));
-    return lui.size() == 1 && lui[0] == surRacine[0];
-}
+// The atoms of the frame request, in the order of nomsAtomesCadre.
+struct AtomesCadre {
+    xcb_atom_t verification = XCB_ATOM_NONE; // _NET_SUPPORTING_WM_CHECK
+    xcb_atom_t offerts = XCB_ATOM_NONE;      // _NET_SUPPORTED
+    xcb_atom_t requete = XCB_ATOM_NONE;      // _NET_REQUEST_FRAME_EXTENTS
+    xcb_atom_t marges = XCB_ATOM_NONE;       // _NET_FRAME_EXTENTS
+};
+inline constexpr const char* nomsAtomesCadre[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                                  "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+
+// What the root window says of the window manager, its check and what it
+// takes asked together: whether one runs (the window that the root's
+// _NET_SUPPORTING_WM_CHECK names must name itself too, for a manager that
+// has gone leaves the property on the root behind), and whether it takes
+// the frame request.
+struct Gestionnaire {
+    bool actif = false;
+    bool prendLaDemandeDeCadre = false;
+};
+Gestionnaire gestionnaire(xcb_connection_t* c, xcb_window_t racine, const AtomesCadre& a);
+
+// Asks the window manager for the frame it would draw around the window w,
+// which is not mapped (_NET_REQUEST_FRAME_EXTENTS), and waits at most
+// attente for its answer, the property _NET_FRAME_EXTENTS on w. Nothing
+// when no answer comes in time.
+std::optional<Cadre> demandeCadre(xcb_connection_t* c, xcb_window_t racine, xcb_window_t w,
+                                  const AtomesCadre& a, std::chrono::milliseconds attente);
 
 } // namespace plivarel::xcb

@@ -22,8 +22,8 @@ constexpr std::size_t indice(Bouton b) { return static_cast<std::size_t>(b); }
 
 } // namespace
 
-FenetreForm1::FenetreForm1(Bureau& bureau, MotDePasse motDePasse, QWidget* parent)
-    : QMainWindow(parent), form_(bureau, std::move(motDePasse))
+FenetreForm1::FenetreForm1(Bureau& bureau, Reglages reglages, QWidget* parent)
+    : QMainWindow(parent), form_(bureau, std::move(reglages))
 {
     prepareApplication();
 

@@ -26,7 +26,7 @@ class FenetreForm1 : public QMainWindow {
 public:
     // bureau must outlive the window. The window's boxes open over it when
     // bureau is given it through BureauQt::setFenetre.
-    FenetreForm1(Bureau& bureau, MotDePasse motDePasse, QWidget* parent = nullptr);
+    FenetreForm1(Bureau& bureau, Reglages reglages, QWidget* parent = nullptr);
     ~FenetreForm1() override;
 
     // Runs Form_Load, draws its result, centres the window on its screen and

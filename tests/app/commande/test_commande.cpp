@@ -32,7 +32,7 @@ class Commande : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fs::copy_file(PLIVAREL_PROGRAMME, dossier.chemin() / "plivarel");
+        copieProgramme(PLIVAREL_PROGRAMME, dossier.chemin());
         fs::copy_file(reglageDistribue(), reglage());
     }
 
@@ -55,7 +55,7 @@ protected:
         return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
     }
 
-    bool accepte(std::string essai) const { return MotDePasse(reglage().string()).verifie(essai); }
+    bool accepte(std::string essai) const { return verifieMotDePasse(reglage().string(), essai).juste; }
 
     DossierTemporaire dossier;
 };

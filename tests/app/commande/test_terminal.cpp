@@ -37,12 +37,12 @@ class CopieDuProgramme {
 public:
     CopieDuProgramme()
     {
-        fs::copy_file(PLIVAREL_PROGRAMME, dossier.chemin() / "plivarel");
+        copieProgramme(PLIVAREL_PROGRAMME, dossier.chemin());
         fs::copy_file(reglageDistribue(), reglage());
     }
     fs::path programme() const { return dossier.chemin() / "plivarel"; }
     fs::path reglage() const { return dossier.chemin() / "motdepasse"; }
-    bool accepte(std::string essai) const { return MotDePasse(reglage().string()).verifie(essai); }
+    bool accepte(std::string essai) const { return verifieMotDePasse(reglage().string(), essai).juste; }
 
     DossierTemporaire dossier;
 };

@@ -157,7 +157,7 @@ TEST_P(Cible, ASaveOrDeletionWritesThroughLinksAndNeverReplacesWhatItMayNotWrite
     };
     const std::string rapport = commeUtilisateur([&]() -> std::string {
         BureauTest bureau;
-        Form1 f(bureau, MotDePasse(reglageDistribue()));
+        Form1 f(bureau, reglagesDeTest(reglageDistribue()));
         f.Form_Load();
         std::string r = std::to_string(f.liste.nbModeles) + '\n';
         for (int i = 0; i < nbCellules; ++i)
@@ -297,7 +297,7 @@ TEST(ErreurDeLecture, AFileWhoseReadFailsIsNeverRewritten)
         DossierTemporaire dossier;
         fs::create_symlink("/proc/self/mem", nomFichierModeles);
         BureauTest bureau;
-        Form1 f(bureau, MotDePasse(reglageDistribue()));
+        Form1 f(bureau, reglagesDeTest(reglageDistribue()));
         f.Form_Load();
         EXPECT_TRUE(f.liste.lectureIncomplete);
         for (int i = 0; i < nbCellules; ++i)

@@ -71,8 +71,8 @@ TEST_P(DeuxFenetres, AChangeAppliesToTheFileAsItIsNow)
     DossierTemporaire dossier;
     ecritFichier(nomFichierModeles, fichierDe(GetParam().depart));
     BureauTest bureauA, bureauB;
-    Form1 a(bureauA, MotDePasse(reglageDistribue()));
-    Form1 b(bureauB, MotDePasse(reglageDistribue()));
+    Form1 a(bureauA, reglagesDeTest(reglageDistribue()));
+    Form1 b(bureauB, reglagesDeTest(reglageDistribue()));
     a.Form_Load();
     b.Form_Load();
 

@@ -52,7 +52,7 @@ TEST_P(Encodage, EditorsEncodingsReadAsTheSameLinesAndTooLongALineIsNeverRewritt
     DossierTemporaire dossier;
     ecritFichier(nomFichierModeles, c.contenu);
     BureauTest bureau;
-    Form1 f(bureau, MotDePasse(reglageDistribue()));
+    Form1 f(bureau, reglagesDeTest(reglageDistribue()));
     f.Form_Load();
 
     ASSERT_EQ(f.liste.nbModeles, static_cast<int>(c.modeles.size()));
@@ -74,7 +74,7 @@ TEST_P(Encodage, EditorsEncodingsReadAsTheSameLinesAndTooLongALineIsNeverRewritt
         EXPECT_EQ(f.Commente, "Modèle : " + nombre(static_cast<int>(attendus.size())) + " ajouté.");
         // Plain UTF-8 lines ended by LF, whatever the file was.
         EXPECT_EQ(litFichier(nomFichierModeles), fichierDe(attendus));
-        Form1 relu(bureau, MotDePasse(reglageDistribue()));
+        Form1 relu(bureau, reglagesDeTest(reglageDistribue()));
         relu.Form_Load();
         EXPECT_EQ(modelesCharges(relu.liste), attendus) << "the next load reads the saved models back unchanged";
     }

@@ -45,7 +45,7 @@ std::set<std::string> entrees()
 std::string sauveDessin()
 {
     BureauTest bureau;
-    Form1 f(bureau, MotDePasse(reglageDistribue()));
+    Form1 f(bureau, reglagesDeTest(reglageDistribue()));
     f.Form_Load();
     for (int i = 0; i < nbCellules; ++i)
         if (dessin[static_cast<std::size_t>(i)] == '1')

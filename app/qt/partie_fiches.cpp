@@ -1,0 +1,34 @@
+// plivarel-fiches.so, the worksheets' part (parties.h): the painter of a
+// worksheet document and the window "Fiches à imprimer", with Qt's print
+// support, opened by the program for a worksheet command only.
+
+#include "parties.h"
+
+#include "app/qt/fiches/fenetre_fiches.h"
+#include "app/qt/fiches/peinture.h"
+#include "app/qt/vue/demarrage.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+std::string ecritPdf(const plivarel::DocumentFiches& document, const std::string& chemin)
+{
+    return plivarel::ecritPdf(document, QString::fromStdString(chemin));
+}
+
+// Its print, preview and file dialogs are Qt's: their texts in French where
+// Qt's translations are installed.
+int fenetre(const plivarel::DemandeFiches& demande)
+{
+    plivarel::traduitQt();
+    plivarel::FenetreFiches f(demande.carreauMm, demande.corrige);
+    f.demarre();
+    return QApplication::exec();
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const plivarel::PartieFiches plivarel_partie_fiches{&ecritPdf,
+                                                                                                       &fenetre};

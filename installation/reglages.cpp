@@ -1,0 +1,64 @@
+#include "installation/reglages.h"
+
+#include "installation/emplacements.h"
+#include "installation/partie.h"
+
+#include <memory>
+
+namespace plivarel {
+
+namespace {
+
+// A typed password that no check will see, wiped as the check would.
+void oublie(std::string& secret)
+{
+    volatile char* p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        p[i] = '\0';
+    secret.clear();
+}
+
+// The part's entry points, or nullptr with the reason in erreur.
+const PartieMotDePasse* entrees(Partie& partie, std::string& erreur)
+{
+    const auto* p = partie.objet<PartieMotDePasse>(symbolePartieMotDePasse);
+    if (!p)
+        erreur = partie.erreur();
+    return p;
+}
+
+} // namespace
+
+const PartieMotDePasse* partieMotDePasse(std::string& erreur)
+{
+    static Partie partie(cheminPartie(dossierDuProgramme(), fichierPartieMotDePasse));
+    return entrees(partie, erreur);
+}
+
+Reglages reglagesParLaPartie(std::filesystem::path reglage, std::filesystem::path chemin, Signale signale)
+{
+    auto partie = std::make_shared<Partie>(std::move(chemin));
+    Reglages r;
+    r.motDePasse = std::move(reglage);
+    r.verifieMotDePasse = [partie, signale = std::move(signale)](const std::filesystem::path& fichier,
+                                                                 std::string& saisie) {
+        std::string refus;
+        const PartieMotDePasse* p = entrees(*partie, refus);
+        const bool juste = p && p->verifie(fichier.string(), saisie, refus);
+        if (!p)
+            oublie(saisie);
+        if (!refus.empty() && signale)
+            signale(refus);
+        return juste;
+    };
+    return r;
+}
+
+Reglages reglagesDuProgramme(Signale signale)
+{
+    const std::filesystem::path dossier = dossierDuProgramme();
+    return reglagesParLaPartie(placesReglage(dossier).lu, cheminPartie(dossier, fichierPartieMotDePasse),
+                               std::move(signale));
+}
+
+} // namespace plivarel
