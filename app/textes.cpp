@@ -35,6 +35,7 @@ std::string texteGestion(IssueGestion issue, int nbModeles, int k)
     case IssueGestion::fichierTropLong: return textes::fichierTropLong;
     case IssueGestion::fichierIllisible: return textes::fichierIllisible;
     case IssueGestion::fichierChange: return textes::fichierChange;
+    case IssueGestion::modeleDisparu: return textes::modeleDisparu;
     case IssueGestion::ecritureImpossible: break;
     }
     return textes::ecritureImpossible;

@@ -28,6 +28,7 @@ inline constexpr const char* listePleine = "Liste pleine (1001 modèles) : rien 
 inline constexpr const char* fichierTropLong = "Plus de 1001 modèles : rien n'a changé.";
 inline constexpr const char* fichierIllisible = "Lecture impossible : rien n'a changé.";
 inline constexpr const char* fichierChange = "Le fichier a changé : rien n'est supprimé.";
+inline constexpr const char* modeleDisparu = "Ce modèle n'est plus dans le fichier.";
 } // namespace textes
 
 // "Modèles :  12": the count after start-up.
