@@ -2,9 +2,11 @@
 
 #include "models/motdepasse.h"
 #include "models/reglage.h"
+#include "models/remplace.h"
 
 #include <csignal>
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -147,11 +149,31 @@ std::string litSansEcho(const char* invite)
     return ligne;
 }
 
+// Why a setting cannot be written, in a few words.
+std::string raison(int erreur)
+{
+    switch (erreur) {
+    case EACCES:
+    case EPERM: return "ce compte n'en a pas le droit";
+    case EROFS: return "le disque est en lecture seule";
+    case ENOENT: return "son dossier n'existe pas";
+    default: return std::strerror(erreur);
+    }
+}
+
 } // namespace
 
 int changeMotDePasse()
 {
     const std::string fichier = fichierReglageAEcrire().string();
+    // Tried before anything is typed, so that nobody types a new password
+    // twice for a setting that cannot take it.
+    if (const int erreur = CibleFichier(fichier).essaiRemplacement(); erreur != 0) {
+        std::cout << "Impossible d'écrire " << fichier << " (" << raison(erreur) << ") : rien n'a été changé.\n";
+        if ((erreur == EACCES || erreur == EPERM) && ::geteuid() != 0)
+            std::cout << "Il faut les droits d'administrateur : tapez sudo plivarel --mot-de-passe\n";
+        return 1;
+    }
     std::string premier = litSansEcho("Nouveau mot de passe : ");
     std::string second = litSansEcho("Retapez le mot de passe : ");
     // Both entries compared as the window compares a typed password with
