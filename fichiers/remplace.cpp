@@ -175,6 +175,42 @@ int CibleFichier::ouvreEnLecture() const
     return ::openat(dossier_, nom_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
+int CibleFichier::essaiRemplacement() const
+{
+    if (dossier_ < 0)
+        return erreurDossier_;
+    struct stat st {};
+    if (::fstatat(dossier_, nom_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        if (::faccessat(dossier_, nom_.c_str(), W_OK, AT_EACCESS) != 0)
+            return errno;
+    } else if (errno != ENOENT) {
+        return errno;
+    }
+    // The first thing a replace makes: a new file in the folder.
+    int fd = ::openat(dossier_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return 0;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return errno;
+    // No O_TMPFILE on this file system: a named file, as a replace makes.
+    for (int essai = 0; essai < 100; ++essai) {
+        const std::string nom = prefixeTemporaire() + suffixeAleatoire();
+        fd = ::openat(dossier_, nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlinkat(dossier_, nom.c_str(), 0);
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
 void CibleFichier::retireTemporairesPerimes() const
 {
     const int fd = ::openat(dossier_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

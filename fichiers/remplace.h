@@ -67,6 +67,14 @@ public:
     // ENOENT when there is no such file (or no such folder).
     int ouvreEnLecture() const;
 
+    // Whether a replace could go ahead now, tried without touching the
+    // target: the target, when there is one, is a regular file that this
+    // user may write, and the folder takes a new file (one is made there
+    // and dropped at once). Returns 0, or the errno of what stands in the
+    // way: EACCES or EPERM for a right this user lacks, EROFS, ENOENT for a
+    // missing folder. The disk may still fill up before the replace.
+    int essaiRemplacement() const;
+
     // Writes contenu to a new file in the target's folder, flushes it to
     // storage, renames it over the target and flushes the folder. The new
     // file is made with O_TMPFILE and given a name only once complete, where

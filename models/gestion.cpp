@@ -2,6 +2,7 @@
 
 #include "fichiers/remplace.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace plivarel {
@@ -18,6 +19,12 @@ bool memeContenu(const ListeModeles& chargee, const ListeModeles& fraiche)
         if (chargee.modeles[static_cast<std::size_t>(i)] != fraiche.modeles[static_cast<std::size_t>(i)])
             return false;
     return true;
+}
+
+// The models that a list holds.
+std::span<const std::string> charges(const ListeModeles& l)
+{
+    return std::span(l.modeles).first(static_cast<std::size_t>(l.nbModeles));
 }
 
 // The file under the folder's lock, as it is now.
@@ -118,10 +125,11 @@ IssueGestion supprimeModele(ListeModeles& liste, int k)
             // The model that the classic way would remove, if it is still
             // there: model k, or the last loaded model when k is past the end.
             ListeModeles& f = *actuel.liste;
-            const int j = k >= 0 && k < n ? k : n - 1;
+            const int j = modeleVise(k, n);
             if (j < 0 || j >= f.nbModeles
                 || f.modeles[static_cast<std::size_t>(j)] != liste.modeles[static_cast<std::size_t>(j)]) {
-                issue = IssueGestion::fichierChange;
+                issue = j >= 0 && placeActuelle(charges(liste), charges(f), j) < 0 ? IssueGestion::modeleDisparu
+                                                                                   : IssueGestion::fichierChange;
             } else {
                 for (int i = j; i < f.nbModeles - 1; ++i)
                     f.modeles[static_cast<std::size_t>(i)].swap(f.modeles[static_cast<std::size_t>(i + 1)]);
@@ -132,6 +140,33 @@ IssueGestion supprimeModele(ListeModeles& liste, int k)
     }
     chargeModeles(liste);
     return issue;
+}
+
+int placeActuelle(std::span<const std::string> avant, std::span<const std::string> apres, int j)
+{
+    const int n = static_cast<int>(avant.size());
+    const int m = static_cast<int>(apres.size());
+    if (j < 0 || j >= n)
+        return -1;
+    const auto a = [&](int i) -> const std::string& { return avant[static_cast<std::size_t>(i)]; };
+    const auto b = [&](int i) -> const std::string& { return apres[static_cast<std::size_t>(i)]; };
+    int debut = 0;
+    while (debut < n && debut < m && a(debut) == b(debut))
+        ++debut;
+    if (j < debut)
+        return j;
+    // The common end is counted in what is left after the common start, so
+    // that a model is never taken for two.
+    int fin = 0;
+    while (fin < n - debut && fin < m - debut && a(n - 1 - fin) == b(m - 1 - fin))
+        ++fin;
+    if (j >= n - fin)
+        return j - n + m;
+    int place = -1;
+    for (int i = debut; i < m - fin; ++i)
+        if (b(i) == a(j) && (place < 0 || std::abs(i - j) < std::abs(place - j)))
+            place = i;
+    return place;
 }
 
 } // namespace plivarel

@@ -14,12 +14,14 @@
 // - changed by another window or by hand, the change is made on the file as
 //   it is now: a save appends to the models now in the file, a deletion
 //   removes its model only when that model is still where this window
-//   loaded it (else nothing is deleted and the list is reloaded).
+//   loaded it (else nothing is deleted and the list is reloaded; the window
+//   then finds its model in the reloaded list with placeActuelle).
 // Loads take no lock and never wait.
 
 #include "models/liste.h"
 
 #include <chrono>
+#include <span>
 #include <string>
 
 namespace plivarel {
@@ -32,6 +34,7 @@ enum class IssueGestion {
     ecritureImpossible, // the file could not be replaced; it is as it was
     fichierIllisible,   // the file was not read whole: a rewrite would drop what was not read
     fichierChange,      // the model to delete is no longer where this window loaded it
+    modeleDisparu,      // the model to delete is no longer in the file at all
 };
 
 // How long a change waits for the folder's lock before it goes on without.
@@ -57,8 +60,23 @@ IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif);
 // would remove (model k, or the last loaded model when k is past the end) is
 // removed from the file as it is now when it still stands there at the same
 // index; otherwise nothing is deleted, the list is reloaded and the result
-// is fichierChange. Refused like a save when the file was not read whole or
-// holds more than 1001 models.
+// is fichierChange, or modeleDisparu when the file no longer holds that
+// model anywhere (placeActuelle). Refused like a save when the file was not
+// read whole or holds more than 1001 models.
 IssueGestion supprimeModele(ListeModeles& liste, int k);
+
+// The model that a deletion at k removes from a list of n models: model k,
+// or the last one when k is past the end or negative; -1 when n is 0.
+constexpr int modeleVise(int k, int n) { return k >= 0 && k < n ? k : n - 1; }
+
+// Where model j of avant, the models as a window loaded them, stands in
+// apres, the models of the same file read again after another window or an
+// editor changed it: its index in apres, or -1 when apres no longer holds it
+// (and when j is no index of avant). The models that both lists begin with,
+// and those that both end with, are taken for the same models, so a model
+// keeps its place across a change made before or after it; a model in the
+// part between is looked for by its pattern in the part between of apres,
+// the nearest to j when it is there more than once.
+int placeActuelle(std::span<const std::string> avant, std::span<const std::string> apres, int j);
 
 } // namespace plivarel

@@ -1,9 +1,11 @@
 #include "motdepasse/terminal.h"
 
+#include "fichiers/remplace.h"
 #include "motdepasse/motdepasse.h"
 
 #include <csignal>
 #include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -146,10 +148,30 @@ std::string litSansEcho(const char* invite, std::ostream& sortie)
     return ligne;
 }
 
+// Why a setting cannot be written, in a few words.
+std::string raison(int erreur)
+{
+    switch (erreur) {
+    case EACCES:
+    case EPERM: return "ce compte n'en a pas le droit";
+    case EROFS: return "le disque est en lecture seule";
+    case ENOENT: return "son dossier n'existe pas";
+    default: return std::strerror(erreur);
+    }
+}
+
 } // namespace
 
 int changeMotDePasse(const std::string& fichier, std::ostream& sortie)
 {
+    // Tried before anything is typed, so that nobody types a new password
+    // twice for a setting that cannot take it.
+    if (const int erreur = CibleFichier(fichier).essaiRemplacement(); erreur != 0) {
+        sortie << "Impossible d'écrire " << fichier << " (" << raison(erreur) << ") : rien n'a été changé.\n";
+        if ((erreur == EACCES || erreur == EPERM) && ::geteuid() != 0)
+            sortie << "Il faut les droits d'administrateur : tapez sudo plivarel --mot-de-passe\n";
+        return 1;
+    }
     std::string premier = litSansEcho("Nouveau mot de passe : ", sortie);
     std::string second = litSansEcho("Retapez le mot de passe : ", sortie);
     // Both entries compared as the window compares a typed password with

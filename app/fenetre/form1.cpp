@@ -3,6 +3,9 @@
 #include "app/fenetre/textes.h"
 #include "models/gestion.h"
 
+#include <algorithm>
+#include <span>
+
 namespace plivarel {
 
 Form1::Form1(Bureau& bureau, Reglages reglages)
@@ -91,6 +94,7 @@ void Form1::afficheModele(const std::string& s) { plivarel::afficheModele(platea
 void Form1::prepareExercice()
 {
     montreExercice();
+    modeleDisparu = false;
     plivarel::prepareExercice(plateau, liste.modeles[static_cast<std::size_t>(numModele)]);
     ecritCommente(texteModele(numModele, liste.nbModeles));
 }
@@ -165,16 +169,49 @@ void Form1::cacheBG_Click()
     montre(Bouton::supprime, false);
 }
 
+void Form1::suitModele(const std::vector<std::string>& avant, int j)
+{
+    const auto charges = std::span(liste.modeles).first(static_cast<std::size_t>(liste.nbModeles));
+    // A list that stopped short of the file shows nothing of where a model
+    // went; every change is refused on it anyway.
+    if (j < 0 || liste.lectureIncomplete || liste.fichierTropLong || std::ranges::equal(avant, charges))
+        return;
+    const int place = placeActuelle(avant, charges, j);
+    if (place < 0)
+        modeleDisparu = true;
+    else
+        numModele = place;
+}
+
 void Form1::sauve_Click()
 {
+    const std::vector<std::string> avant(liste.modeles.begin(), liste.modeles.begin() + liste.nbModeles);
     const IssueGestion issue = ajouteModele(liste, motifModele1(plateau));
+    // The current model is followed only when it names a model.
+    if (numModele < static_cast<int>(avant.size()))
+        suitModele(avant, numModele);
     ecritCommente(texteGestion(issue, liste.nbModeles, numModele));
 }
 
 void Form1::supprime_Click()
 {
+    if (modeleDisparu) {
+        ecritCommente(texteGestion(IssueGestion::modeleDisparu, liste.nbModeles, numModele));
+        return;
+    }
     const int k = numModele;
-    const IssueGestion issue = supprimeModele(liste, k);
+    const std::vector<std::string> avant(liste.modeles.begin(), liste.modeles.begin() + liste.nbModeles);
+    IssueGestion issue = supprimeModele(liste, k);
+    // Once the deletion is made, numModele names the model that followed,
+    // as it always has; a refusal leaves the model on the board, and the
+    // number goes with it.
+    if (issue == IssueGestion::modeleDisparu)
+        modeleDisparu = true;
+    else if (issue != IssueGestion::supprime)
+        suitModele(avant, modeleVise(k, static_cast<int>(avant.size())));
+    // Gone by the time the list was reloaded: gone, not moved.
+    if (issue == IssueGestion::fichierChange && modeleDisparu)
+        issue = IssueGestion::modeleDisparu;
     ecritCommente(texteGestion(issue, liste.nbModeles, k));
 }
 

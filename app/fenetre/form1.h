@@ -15,6 +15,7 @@
 
 #include <bitset>
 #include <string>
+#include <vector>
 
 namespace plivarel {
 
@@ -30,6 +31,10 @@ struct EtatForm1 {
     // whole text.
     std::string Commente;
     int numModele = 0; // index of the current model in liste.modeles
+    // The file no longer holds the model that numModele named, as another
+    // window's change showed: a deletion is refused until a model is shown
+    // again, so that it never removes a model that the board does not show.
+    bool modeleDisparu = false;
 
     bool visible(Bouton b) const { return visibles[static_cast<std::size_t>(b)]; }
 
@@ -96,6 +101,12 @@ private:
     // step buttons are not touched.
     void montreExercice();
     void ecritCommente(std::string texte);
+    // After a save or a deletion that reloaded a list changed by another
+    // window: numModele follows model j of the list as it was loaded (avant)
+    // to its place in the list as reloaded, or modeleDisparu is set when the
+    // file no longer holds it. Nothing moves when the reload did not see the
+    // whole file.
+    void suitModele(const std::vector<std::string>& avant, int j);
 
     Bureau& bureau_;
     Reglages reglages_;

@@ -4,6 +4,8 @@
 
 #include "plivarel_config.h"
 
+#include <algorithm>
+
 namespace plivarel {
 
 std::string nombre(int n)
@@ -33,9 +35,25 @@ std::string texteGestion(IssueGestion issue, int nbModeles, int k)
     case IssueGestion::fichierTropLong: return textes::fichierTropLong;
     case IssueGestion::fichierIllisible: return textes::fichierIllisible;
     case IssueGestion::fichierChange: return textes::fichierChange;
+    case IssueGestion::modeleDisparu: return textes::modeleDisparu;
     case IssueGestion::ecritureImpossible: break;
     }
     return textes::ecritureImpossible;
+}
+
+std::vector<std::string> textesCommente()
+{
+    const int plus = nbSlots;           // 1001 models
+    const int dernier = nbSlots - 1;    // the last slot
+    const int erreurs = 2 * nbCellules; // every cell of both answers wrong
+    std::vector<std::string> t{texteNombreModeles(plus), texteModele(dernier, plus), textes::modeLibre,
+                               texteErreurs(erreurs)};
+    for (int issue = 0; issue < 64; ++issue) {
+        std::string s = texteGestion(static_cast<IssueGestion>(issue), plus, dernier);
+        if (std::find(t.begin(), t.end(), s) == t.end())
+            t.push_back(std::move(s));
+    }
+    return t;
 }
 
 std::string corpsAide()

@@ -6,6 +6,7 @@
 #include "models/gestion.h"
 
 #include <string>
+#include <vector>
 
 namespace plivarel {
 
@@ -20,15 +21,14 @@ inline constexpr const char* messageMotDePasse =
     "Tapez le mot de passe pour accéder à la gestion des modèles.";
 inline constexpr const char* titreMotDePasse = "Saisie du mot de passe";
 inline constexpr const char* modeLibre = "Modèle libre à construire ici:                     V";
-inline constexpr const char* ecritureImpossible =
-    "Le fichier modeles.txt n'a pas pu être écrit : rien n'a été changé.";
-inline constexpr const char* listePleine =
-    "La liste est pleine (1001 modèles) : le modèle n'a pas été ajouté.";
-inline constexpr const char* fichierTropLong =
-    "Le fichier modeles.txt a plus de 1001 modèles : rien n'a été changé.";
-inline constexpr const char* fichierIllisible =
-    "Le fichier modeles.txt n'a pas pu être lu : rien n'a été changé.";
-inline constexpr const char* fichierChange = "Le fichier modeles.txt a changé : rien n'a été supprimé.";
+// The refusals of a save or a deletion, short enough for the three lines of
+// the status box.
+inline constexpr const char* ecritureImpossible = "Écriture impossible : rien n'a changé.";
+inline constexpr const char* listePleine = "Liste pleine (1001 modèles) : rien n'est ajouté.";
+inline constexpr const char* fichierTropLong = "Plus de 1001 modèles : rien n'a changé.";
+inline constexpr const char* fichierIllisible = "Lecture impossible : rien n'a changé.";
+inline constexpr const char* fichierChange = "Le fichier a changé : rien n'est supprimé.";
+inline constexpr const char* modeleDisparu = "Ce modèle n'est plus dans le fichier.";
 } // namespace textes
 
 // "Modèles :  12": the count after start-up.
@@ -41,6 +41,14 @@ std::string texteErreurs(int erreurs);
 // count, "Modèle  3 supprimé." with the index k counted from 0, or the
 // refusal.
 std::string texteGestion(IssueGestion issue, int nbModeles, int k);
+
+// Every text that the status box can show, each number at its most digits:
+// the count, the model shown, free mode, the errors, and the report of every
+// outcome of a save or a deletion. The outcomes are walked by value
+// (IssueGestion counts from 0, and texteGestion gives a value past the last
+// one the text of a failed write), so that an outcome added later is listed
+// with its text without being named here.
+std::vector<std::string> textesCommente();
 
 // The bodies of the two boxes of the help menu, lines separated by a lone
 // carriage return, none at either end.

@@ -93,26 +93,26 @@ TEST_F(DeuxProgrammes, ChaqueModificationPorteSurLeFichierTelQuIlEst)
     EXPECT_TRUE(fichierDevient({m[0], m[2], P, Q})) << litFichier(a.fichierModeles());
 
     // B shows its model 4, P; in the file P is now third. The first
-    // deletion removes nothing and reloads; the second removes the model
-    // now fourth, Q.
+    // deletion removes nothing, and B's number follows P there; the second
+    // removes P, the model on B's board, and no other.
     devant(b);
     b.clicControle(Controle::suivant);
     b.clicControle(Controle::suivant);
     ASSERT_TRUE(b.attendsMotif(NumGrille::Text1, P));
     b.clicControle(Controle::supprime);
     b.clicControle(Controle::supprime);
-    EXPECT_TRUE(fichierDevient({m[0], m[2], P})) << litFichier(a.fichierModeles());
+    EXPECT_TRUE(fichierDevient({m[0], m[2], Q})) << litFichier(a.fichierModeles());
 
-    // A still holds Q in its list: its save must not bring Q back.
+    // A still holds P in its list: its save must not bring P back.
     dessine(a, R);
     a.clicControle(Controle::sauve);
-    EXPECT_TRUE(fichierDevient({m[0], m[2], P, R})) << litFichier(a.fichierModeles());
+    EXPECT_TRUE(fichierDevient({m[0], m[2], Q, R})) << litFichier(a.fichierModeles());
 
     // An edit by hand while both windows are open: B's save keeps it.
-    test::ecritFichier(a.fichierModeles(), fichierDe({m[3], m[0], m[2], P, R}));
+    test::ecritFichier(a.fichierModeles(), fichierDe({m[3], m[0], m[2], Q, R}));
     dessine(b, S);
     b.clicControle(Controle::sauve);
-    EXPECT_TRUE(fichierDevient({m[3], m[0], m[2], P, R, S})) << litFichier(a.fichierModeles());
+    EXPECT_TRUE(fichierDevient({m[3], m[0], m[2], Q, R, S})) << litFichier(a.fichierModeles());
 }
 
 } // namespace

@@ -109,9 +109,12 @@ classe_garde_ses_modeles)
     done
     ;;
 classe_en_lecture_seule)
-    # The pupils' share, which they may read but not write: the program
-    # starts there as usual, with no message, and the launcher writes
-    # nothing into it, neither when it holds no model file nor over one.
+    # The pupils' share, which they may read but not write. While it holds
+    # no model file, which the launcher cannot give it, the pupil would get
+    # an empty drill: the message box says so and whom to ask, and the
+    # program starts in the documents folder, as for a missing class
+    # folder. Once it holds one, the program starts there as usual, with no
+    # message. The launcher writes nothing into it either way.
     command -v setpriv >/dev/null || saute "setpriv manque"
     [ "$(id -u)" -eq 0 ] || saute "il faut root pour démarrer en tant que nobody"
     chmod 1777 "$tmp" # where the stand-in records its start, as nobody
@@ -119,9 +122,15 @@ classe_en_lecture_seule)
     mkdir -p -- "$classe"
     chmod 755 "$tmp/serveur" "$classe"
     eleve=1 dossier_classe=$classe lance
-    demarre_dans "$classe"
+    demarre_dans "$maison/Documents/Plivarel"
+    cmp -s -- "$depart" "$maison/Documents/Plivarel/modeles.txt" || echec "modèles de départ absents des documents"
     [ ! -e "$classe/modeles.txt" ] || echec "le lanceur a écrit dans le dossier en lecture seule"
-    sans_message
+    [ -f "$message" ] || echec "aucun message pour le dossier de classe sans modèle"
+    [ "$(wc -l < "$message")" -eq 1 ] || echec "un seul message attendu : $(cat "$message")"
+    for attendu in "« $classe »" PLIVAREL_DOSSIER "aucun modèle" "l'informaticien" "« $maison/Documents/Plivarel »"; do
+        grep -qF -- "$attendu" "$message" || echec "le message ne dit pas « $attendu » : $(cat "$message")"
+    done
+    rm -rf -- "$maison/Documents"
     printf '%s\n' 111111111000000000111111111000000000111111111 > "$classe/modeles.txt"
     cp -- "$classe/modeles.txt" "$tmp/avant"
     eleve=1 dossier_classe=$classe lance

@@ -1,7 +1,8 @@
 #!/bin/bash
-# Where `cmake --install` puts the password setting, and what a new install
-# does to a setting already there.
-# Usage: reglage.sh emplacements|reinstallation BUILD_DIR DISTRIBUTED_SETTING
+# Where `cmake --install` puts the password setting, what a new install
+# does to a setting already there, and the one settings folder of the
+# program and its launcher.
+# Usage: reglage.sh emplacements|reinstallation|un_dossier_sous_opt BUILD_DIR DISTRIBUTED_SETTING
 source "$(dirname "${BASH_SOURCE[0]}")/commun.sh"
 cas=$1
 construction=$2
@@ -61,6 +62,37 @@ reinstallation)
     installe "$ancien"
     cmp -s "$tmp/change" "$ancien/etc/plivarel/motdepasse" \
         || echec "le mot de passe changé à l'ancienne place n'a pas été repris"
+    ;;
+un_dossier_sous_opt)
+    # Installed for real under /opt/plivarel, whose settings folder is
+    # /etc/opt/plivarel/plivarel: in a mount namespace of its own, over an
+    # empty /opt and /etc/opt, so that the machine's own are never touched.
+    [ "$(id -u)" -eq 0 ] || saute "il faut root pour monter /opt et /etc/opt à part"
+    [ -d /opt ] && [ -d /etc/opt ] || saute "pas de /opt ou de /etc/opt où monter"
+    unshare --mount true 2>/dev/null || saute "pas d'espace de montage à part ici"
+    unshare --mount bash "${BASH_SOURCE[0]}" un_dossier_sous_opt_isole "$construction" "$distribue" \
+        || echec "sous /opt/plivarel"
+    ;;
+un_dossier_sous_opt_isole)
+    mount -t tmpfs plivarel-essai /opt
+    mount -t tmpfs plivarel-essai /etc/opt
+    installe /opt/plivarel
+    reglages=/etc/opt/plivarel/plivarel
+    # The class folder set where the password setting lies, as an IT helper
+    # who reads where the program wrote the password would set it.
+    classe="$tmp/classe"
+    mkdir -p "$classe"
+    printf '%s\n' "$classe" > "$reglages/dossier"
+    # The launcher enters the class folder of that setting, then the program
+    # writes its password setting there.
+    sortie=$(printf 'Maîtresse 3\nMaîtresse 3\n' \
+        | env -u PLIVAREL_DOSSIER HOME="$tmp/maison" /opt/plivarel/bin/plivarel-lanceur --mot-de-passe) \
+        || echec "plivarel-lanceur --mot-de-passe a échoué : $sortie"
+    grep -qF "enregistré dans $reglages/motdepasse." <<<"$sortie" \
+        || echec "le mot de passe n'est pas dans $reglages : $sortie"
+    [ -f "$classe/modeles.txt" ] || echec "le lanceur n'a pas lu $reglages/dossier"
+    [ ! -e "$tmp/maison" ] || echec "le lanceur est allé dans les documents"
+    [ ! -e /opt/plivarel/etc ] || echec "des réglages sous le préfixe : $(ls -R /opt/plivarel/etc)"
     ;;
 *)
     echec "cas inconnu : $cas"

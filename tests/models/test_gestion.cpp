@@ -36,6 +36,7 @@ const char* nom(IssueGestion i)
     case IssueGestion::ecritureImpossible: return "ecritureImpossible";
     case IssueGestion::fichierIllisible: return "fichierIllisible";
     case IssueGestion::fichierChange: return "fichierChange";
+    case IssueGestion::modeleDisparu: return "modeleDisparu";
     }
     return "?";
 }
@@ -111,6 +112,48 @@ INSTANTIATE_TEST_SUITE_P(
         CasGestion{"supprimeDansUneListePleine", plein, 1000, IssueGestion::supprime,
                    fichierDe(modelesDistincts(nbSlots - 1))},
         CasGestion{"supprimeFichierTropLong", tropLong, 0, IssueGestion::fichierTropLong, std::nullopt}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+// ---------------------------------------------------------------------------
+// Where a window's model stands in the file as another window or an editor
+// left it.
+
+struct CasPlace {
+    const char* nom;
+    std::vector<std::string> avant, apres; // the models loaded, and as read again
+    int j;
+    int place; // -1: gone
+};
+void PrintTo(const CasPlace& c, std::ostream* os) { *os << c.nom; }
+
+class PlaceActuelle : public ::testing::TestWithParam<CasPlace> {};
+
+TEST_P(PlaceActuelle, AModelKeepsItsPlaceAcrossChangesBeforeOrAfterItAndIsGoneOnlyWhenItsCopyIs)
+{
+    const CasPlace& c = GetParam();
+    EXPECT_EQ(placeActuelle(c.avant, c.apres, c.j), c.place);
+}
+
+const std::string md = modeleAvec({3}), mx = modeleAvec({9});
+
+INSTANTIATE_TEST_SUITE_P(
+    Changements, PlaceActuelle,
+    ::testing::Values(
+        CasPlace{"inchange", {ma, mb, mc}, {ma, mb, mc}, 1, 1},
+        CasPlace{"unModeleRetireAvant", {ma, mb, mc, md}, {ma, mc, md}, 2, 1},
+        CasPlace{"unModeleRetireApres", {ma, mb, mc, md}, {ma, mb, md}, 1, 1},
+        CasPlace{"unModeleAjouteALaFin", {ma, mb}, {ma, mb, mc}, 1, 1},
+        CasPlace{"unModeleInsereAvant", {ma, mb, mc}, {mx, ma, mb, mc}, 1, 2},
+        CasPlace{"deuxModelesEchangesALaMain", {ma, mb, mc}, {ma, mc, mb}, 1, 2},
+        CasPlace{"luiMemeRetire", {ma, mb, mc}, {ma, mc}, 1, -1},
+        CasPlace{"fichierVide", {ma, mb}, {}, 0, -1},
+        // Of two copies side by side, one is gone: the first keeps its
+        // place, the second is the one taken for gone.
+        CasPlace{"premiereDeDeuxCopies", {ma, mb, mb, mc}, {ma, mb, mc}, 1, 1},
+        CasPlace{"secondeDeDeuxCopies", {ma, mb, mb, mc}, {ma, mb, mc}, 2, -1},
+        // Another copy elsewhere in the file is not the model.
+        CasPlace{"uneAutreCopieAilleurs", {ma, mx, mb, ma}, {ma, mx, mb}, 3, -1},
+        CasPlace{"horsDeLaListe", {ma, mb}, {ma, mb}, 2, -1}),
     [](const auto& p) { return std::string(p.param.nom); });
 
 // ---------------------------------------------------------------------------

@@ -166,7 +166,7 @@ std::vector<Regle> regles()
     v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});
     v.push_back({"tests/app/fiches", {}, avecCeQuiEstDessous("app/fiches"), fichiers, false});
     v.push_back({"tests/app/commande", {}, reunion({avecCeQuiEstDessous("app/commande"), {"motdepasse"}}),
-                 fichiers, false});
+                 reunion({fichiers, {"utilisateur.h"}}), false});
     v.push_back({"tests/app/qt/vue", {}, avecCeQuiEstDessous("app/qt/vue"), toutes, true});
     v.push_back({"tests/app/qt/fiches", {}, avecCeQuiEstDessous("app/qt/fiches"), fichiers, true});
     const std::set<std::string> sousLaFenetre = avecCeQuiEstDessous("app/fenetre");

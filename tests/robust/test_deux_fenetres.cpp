@@ -2,8 +2,10 @@
 // reloads: after every change the file must be exactly the file as it was
 // before the change with that one change applied: a save appends its
 // pattern, a deletion removes the model that its window loaded at that
-// place, or nothing when that model is no longer there. So no save is ever
-// lost and no deleted model comes back. And the folder's lock: a change
+// place, or nothing when that model is no longer there; the window's number
+// then follows its model, so that pressing again deletes that model or is
+// refused again. So no save is ever lost, no deleted model comes back and
+// no deletion removes a model that its window does not mean. And the folder's lock: a change
 // waits for another writer, gives up after two seconds, and loads never
 // wait.
 //
@@ -21,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -111,7 +114,9 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
             } else if (choix < 8) {
                 const int n = static_cast<int>(charges.size());
                 const int k = static_cast<int>(gen() % static_cast<unsigned>(n + 2));
+                // As showing model k would leave the window.
                 f.numModele = k;
+                f.modeleDisparu = false;
                 trace += std::string(" ") + qui + " deletes " + std::to_string(k) + ";";
                 f.supprime_Click();
                 // The model that its window means: model k, or its last
@@ -124,8 +129,34 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
                         attendu.erase(attendu.begin() + j);
                     commente = "Modèle " + nombre(k) + " supprimé.";
                 } else {
-                    commente = textes::fichierChange;
+                    // Nothing deleted. The models are all different, so the
+                    // window's model is where the file holds its pattern now,
+                    // if anywhere; the number goes with it, and pressing again
+                    // deletes that model and no other, or is refused again.
                     ++refusees;
+                    const auto ou = j < 0 ? avant.end()
+                                          : std::find(avant.begin(), avant.end(), charges[static_cast<std::size_t>(j)]);
+                    const bool disparu = j >= 0 && ou == avant.end();
+                    const int place = ou == avant.end() ? k : static_cast<int>(ou - avant.begin());
+                    ASSERT_EQ(f.Commente, disparu ? textes::modeleDisparu : textes::fichierChange)
+                        << "mix " << melange << ":" << trace;
+                    ASSERT_EQ(f.numModele, place) << "mix " << melange << ":" << trace;
+                    ASSERT_EQ(chargesPar(f), avant) << "mix " << melange << ":" << trace;
+                    trace += std::string(" ") + qui + " deletes again;";
+                    f.supprime_Click();
+                    if (disparu) {
+                        commente = textes::modeleDisparu;
+                    } else if (j >= 0) {
+                        attendu.erase(attendu.begin() + place);
+                        commente = "Modèle " + nombre(place) + " supprimé.";
+                    } else {
+                        // Its list was empty: no model to follow, and the
+                        // deletion is the classic one on the list reloaded.
+                        const int fin = static_cast<int>(attendu.size());
+                        if (fin > 0)
+                            attendu.erase(attendu.begin() + (k < fin ? k : fin - 1));
+                        commente = "Modèle " + nombre(k) + " supprimé.";
+                    }
                 }
             } else {
                 trace += std::string(" ") + qui + " reloads;";

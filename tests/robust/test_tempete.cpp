@@ -405,12 +405,16 @@ private:
             // one is past it) when the file still holds it at that place,
             // and nothing otherwise.
             const std::vector<std::string> charges(f.liste.modeles.begin(), f.liste.modeles.begin() + n);
+            const bool disparu = e.genre == Genre::supprime && f.modeleDisparu;
             const int nFichier = static_cast<int>(fichier_.size());
             const bool change = charges != fichier_;
             std::vector<std::string> attendu = fichier_;
             bool deplace = false;
             if (e.genre == Genre::sauve) {
                 attendu.push_back(dessin);
+            } else if (disparu) {
+                // The window's model has gone from the file: refused
+                // before the file is looked at.
             } else {
                 const int j = f.numModele < n ? f.numModele : n - 1;
                 if (j >= 0 && j < nFichier && fichier_[static_cast<std::size_t>(j)] == charges[static_cast<std::size_t>(j)])
@@ -437,10 +441,17 @@ private:
                                      cas + ", status \"" + f.Commente + "\""};
                 break;
             }
-            deplaces += f.Commente == textes::fichierChange;
-            if (f.Commente == textes::fichierChange && !deplace)
+            if (disparu) {
+                if (f.Commente != textes::modeleDisparu || apres != avant)
+                    return std::pair{"a deletion stays refused while the window's model is gone from the file",
+                                     cas + ", status \"" + f.Commente + "\""};
+                break;
+            }
+            const bool refusDeplace = f.Commente == textes::fichierChange || f.Commente == textes::modeleDisparu;
+            deplaces += refusDeplace;
+            if (refusDeplace && !deplace)
                 return std::pair{"a deletion is refused as changed only when its model has moved in the file", cas};
-            if (deplace && f.Commente != textes::fichierChange && f.Commente != textes::fichierTropLong)
+            if (deplace && !refusDeplace && f.Commente != textes::fichierTropLong)
                 return std::pair{"a deletion whose model has moved in the file removes nothing and says so",
                                  cas + ", status \"" + f.Commente + "\""};
             if (f.Commente == textes::ecritureImpossible) {

@@ -8,7 +8,7 @@ bool estRefus(const std::string& texte)
 {
     return texte == textes::ecritureImpossible || texte == textes::listePleine
            || texte == textes::fichierTropLong || texte == textes::fichierIllisible
-           || texte == textes::fichierChange;
+           || texte == textes::fichierChange || texte == textes::modeleDisparu;
 }
 
 Reglages reglagesDeTest(const std::string& reglage)

@@ -6,6 +6,7 @@
 #include "app/commande/ligne_commande.h"
 #include "motdepasse/motdepasse.h"
 #include "tests/support/fichiers.h"
+#include "tests/support/utilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,37 @@ TEST_F(Commande, AMismatchOrAnEmptyAnswerChangesNothing)
         EXPECT_EQ(litFichier(reglage()), avant);
     }
     EXPECT_TRUE(accepte("Grûnel"));
+}
+
+// An account that may not write the setting (a teacher without sudo, for
+// /etc/plivarel/motdepasse) is told so before typing anything, and told to
+// use sudo; the setting stays as it was.
+TEST_F(Commande, AnAccountThatCannotWriteTheSettingIsToldToUseSudoBeforeTyping)
+{
+    const std::string avant = litFichier(reglage());
+    const fs::path entree = dossier.chemin() / "entree";
+    ecritFichier(entree, "Craie 5\nCraie 5\n");
+    // Root may write anything: the ordinary account runs the copy then.
+    fs::permissions(dossier.chemin(), fs::perms(0555));
+    const std::string rapport = commeUtilisateur([&] {
+        const std::string commande = "'" + (dossier.chemin() / "plivarel").string() + "' --mot-de-passe < '"
+                                     + entree.string() + "' 2>&1";
+        FILE* f = ::popen(commande.c_str(), "r");
+        if (!f)
+            return std::string("popen failed");
+        std::string sortie;
+        char tampon[256];
+        while (std::fgets(tampon, sizeof tampon, f))
+            sortie += tampon;
+        const int statut = ::pclose(f);
+        return std::to_string(WIFEXITED(statut) ? WEXITSTATUS(statut) : -1) + "\n" + sortie;
+    });
+    fs::permissions(dossier.chemin(), fs::perms(0755));
+    EXPECT_EQ(rapport.substr(0, 2), "1\n") << rapport;
+    EXPECT_NE(rapport.find("Impossible d'écrire " + reglage().string()), std::string::npos) << rapport;
+    EXPECT_NE(rapport.find("sudo plivarel --mot-de-passe"), std::string::npos) << rapport;
+    EXPECT_EQ(rapport.find("Nouveau mot de passe"), std::string::npos) << "asked before checking: " << rapport;
+    EXPECT_EQ(litFichier(reglage()), avant);
 }
 
 // Qt takes its own options out of the command line, wherever they stand,

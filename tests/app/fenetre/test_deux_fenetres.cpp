@@ -1,8 +1,10 @@
 // Two windows on one folder, both started before either changes anything,
 // and edits by hand in between: a change applies to "modeles.txt" as it is
 // now, so no window's save is lost, no deleted model comes back, and a
-// deletion never removes a model other than the one its window loaded at
-// that place. Each row drives two real Form1 on one real file.
+// deletion never removes a model other than the one its window means: after
+// a refusal its number follows that model to where the file holds it now,
+// and while the file no longer holds it every deletion is refused. Each row
+// drives two real Form1 on one real file.
 
 #include "tests/support/bureau_test.h"
 #include "tests/support/outils.h"
@@ -29,7 +31,10 @@ const std::string Q = modeleAvec({1, 7, 21, 37, 43});
 enum class Qui { A, B, main };
 enum class Geste {
     sauve,    // draws `motif` after "Libre", then "Sauver le modèle"
-    supprime, // shows model `k` with ">" from start-up's model 1 (k >= 1), then "Supprimer le modèle"
+    montre,   // shows model `k` with ">" (nothing when the number is k already)
+    supprime, // montre, then "Supprimer le modèle"
+    encore,   // "Supprimer le modèle" again, nothing shown since the window's last
+              // montre or supprime, whose model the number must now name as `k`
     ecrit,    // writes `contenu` into the file by hand
 };
 
@@ -37,7 +42,7 @@ struct Pas {
     Qui qui;
     Geste geste;
     std::string motif;              // sauve
-    int k = 1;                      // supprime
+    int k = 1;                      // montre, supprime, encore
     std::string contenu;            // ecrit
     std::vector<std::string> apres; // the models in the file afterwards
     std::string commente;           // the acting window's status
@@ -48,9 +53,14 @@ Pas sauve(Qui q, std::string motif, std::vector<std::string> apres, std::string 
 {
     return {q, Geste::sauve, std::move(motif), 1, {}, std::move(apres), std::move(commente)};
 }
+Pas montre(Qui q, int k) { return {q, Geste::montre, {}, k, {}, {}, {}}; }
 Pas supprime(Qui q, int k, std::vector<std::string> apres, std::string commente)
 {
     return {q, Geste::supprime, {}, k, {}, std::move(apres), std::move(commente)};
+}
+Pas encore(Qui q, int k, std::vector<std::string> apres, std::string commente)
+{
+    return {q, Geste::encore, {}, k, {}, std::move(apres), std::move(commente)};
 }
 Pas ecrit(std::string contenu, std::vector<std::string> apres, bool gardeLaDate = false)
 {
@@ -76,6 +86,8 @@ TEST_P(DeuxFenetres, AChangeAppliesToTheFileAsItIsNow)
     a.Form_Load();
     b.Form_Load();
 
+    // The model that each window last showed or meant to delete.
+    std::string vise[2];
     int n = 0;
     for (const Pas& p : GetParam().pas) {
         SCOPED_TRACE("step " + std::to_string(n++));
@@ -101,10 +113,24 @@ TEST_P(DeuxFenetres, AChangeAppliesToTheFileAsItIsNow)
                     f.clicCellule(NumGrille::Text1, i);
             f.sauve_Click();
             break;
+        case Geste::montre:
         case Geste::supprime:
-            while (f.numModele < p.k && f.numModele + 1 < f.liste.nbModeles)
+            for (int i = 0; f.numModele != p.k && i < f.liste.nbModeles; ++i)
                 f.suivant_Click();
             ASSERT_EQ(f.numModele, p.k) << "the window cannot show model " << p.k;
+            if (const int j = modeleVise(p.k, f.liste.nbModeles); j >= 0)
+                vise[&f == &b] = f.liste.modeles[static_cast<std::size_t>(j)];
+            if (p.geste == Geste::montre)
+                continue;
+            f.supprime_Click();
+            break;
+        case Geste::encore:
+            ASSERT_EQ(f.numModele, p.k) << "the number did not follow the model";
+            // Unless that model is gone from the file.
+            if (!f.modeleDisparu) {
+                EXPECT_EQ(f.liste.modeles[static_cast<std::size_t>(p.k)], vise[&f == &b])
+                    << "the number names another model than the window meant";
+            }
             f.supprime_Click();
             break;
         }
@@ -141,13 +167,34 @@ INSTANTIATE_TEST_SUITE_P(
                         {supprime(Qui::A, 1, {m('A'), m('C')}, "Modèle  1 supprimé."),
                          // B loaded B; its save must not bring it back.
                          sauve(Qui::B, Q, {m('A'), m('C'), Q}, "Modèle :  3 ajouté.")}},
+        // B's model is gone: B's deletions are refused, however often it
+        // presses and whatever it draws and saves, until it shows a model
+        // again.
         CasDeuxFenetres{"supprimeSupprimeLeMemeModele",
-                        {m('A'), m('B'), m('C')},
-                        {supprime(Qui::A, 1, {m('A'), m('C')}, "Modèle  1 supprimé."),
-                         // Model 1 is C now: B loaded B there.
-                         supprime(Qui::B, 1, {m('A'), m('C')}, textes::fichierChange),
-                         // Reloaded, B sees C as model 1 and may delete it.
-                         supprime(Qui::B, 1, {m('A')}, "Modèle  1 supprimé.")}},
+                        {m('A'), m('B'), m('C'), m('D')},
+                        {supprime(Qui::A, 1, {m('A'), m('C'), m('D')}, "Modèle  1 supprimé."),
+                         supprime(Qui::B, 1, {m('A'), m('C'), m('D')}, textes::modeleDisparu),
+                         encore(Qui::B, 1, {m('A'), m('C'), m('D')}, textes::modeleDisparu),
+                         sauve(Qui::B, P, {m('A'), m('C'), m('D'), P}, "Modèle :  4 ajouté."),
+                         encore(Qui::B, 1, {m('A'), m('C'), m('D'), P}, textes::modeleDisparu),
+                         supprime(Qui::B, 2, {m('A'), m('C'), P}, "Modèle  2 supprimé.")}},
+        // A shows its sixth model while B deletes the second: A's number
+        // follows the model on A's board, which its second press deletes.
+        CasDeuxFenetres{"supprimeApresUneSuppressionAvantLui",
+                        {m('A'), m('B'), m('C'), m('D'), m('E'), m('F'), m('G'), m('H')},
+                        {montre(Qui::A, 5),
+                         supprime(Qui::B, 1, {m('A'), m('C'), m('D'), m('E'), m('F'), m('G'), m('H')},
+                                  "Modèle  1 supprimé."),
+                         supprime(Qui::A, 5, {m('A'), m('C'), m('D'), m('E'), m('F'), m('G'), m('H')},
+                                  textes::fichierChange),
+                         encore(Qui::A, 4, {m('A'), m('C'), m('D'), m('E'), m('G'), m('H')}, "Modèle  4 supprimé.")}},
+        // A's save reloads a list that B changed: A's number follows its
+        // model there too.
+        CasDeuxFenetres{"sauveApresUneSuppressionAvantLeModeleMontre",
+                        {m('A'), m('B'), m('C'), m('D')},
+                        {montre(Qui::A, 2), supprime(Qui::B, 1, {m('A'), m('C'), m('D')}, "Modèle  1 supprimé."),
+                         sauve(Qui::A, P, {m('A'), m('C'), m('D'), P}, "Modèle :  4 ajouté."),
+                         encore(Qui::A, 1, {m('A'), m('D'), P}, "Modèle  1 supprimé.")}},
         CasDeuxFenetres{"supprimeSupprimeDeuxModelesDifferents",
                         {m('A'), m('B'), m('C'), m('D')},
                         {supprime(Qui::A, 3, {m('A'), m('B'), m('C')}, "Modèle  3 supprimé."),
@@ -164,12 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                         {m('A'), m('B'), m('C')},
                         {ecrit(fichierDe({m('X'), m('A'), m('B'), m('C')}), {m('X'), m('A'), m('B'), m('C')}),
                          supprime(Qui::A, 1, {m('X'), m('A'), m('B'), m('C')}, textes::fichierChange)}},
-        // Same size, same modification time, other models.
+        // Same size, same modification time, other models: A's model is
+        // now the third, which its second press deletes.
         CasDeuxFenetres{"editionQuiGardeLaTailleEtLaDate",
                         {m('A'), m('B'), m('C')},
                         {ecrit(fichierDe({m('A'), m('C'), m('B')}), {m('A'), m('C'), m('B')}, true),
                          supprime(Qui::A, 1, {m('A'), m('C'), m('B')}, textes::fichierChange),
-                         supprime(Qui::A, 1, {m('A'), m('B')}, "Modèle  1 supprimé.")}},
+                         encore(Qui::A, 2, {m('A'), m('C')}, "Modèle  2 supprimé.")}},
         // Other bytes, the same models: the window's list is still the file's,
         // and the deletion is the classic one.
         CasDeuxFenetres{"editionQuiGardeLesModeles",
@@ -178,10 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {m('A'), m('B'), m('C')}),
                          supprime(Qui::A, 1, {m('A'), m('C')}, "Modèle  1 supprimé.")}},
         // The file emptied by hand: a save starts it again; a deletion finds
-        // nothing where its model was.
+        // its model gone.
         CasDeuxFenetres{"fichierVideALaMain",
                         {m('A'), m('B')},
-                        {ecrit("", {}), supprime(Qui::B, 1, {}, textes::fichierChange),
+                        {ecrit("", {}), supprime(Qui::B, 1, {}, textes::modeleDisparu),
                          sauve(Qui::A, P, {P}, "Modèle :  1 ajouté.")}}),
     [](const auto& p) { return std::string(p.param.nom); });
 

@@ -311,6 +311,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.nom); });
 
 // ---------------------------------------------------------------------------
+// The trial before a replace: what stands in the way, for an ordinary
+// account, with nothing left behind either way.
+
+struct CasEssai {
+    const char* nom;
+    const char* cible;
+    int erreur;
+};
+void PrintTo(const CasEssai& c, std::ostream* os) { *os << c.nom; }
+
+class EssaiRemplacement : public ::testing::TestWithParam<CasEssai> {};
+
+TEST_P(EssaiRemplacement, SaysWhatStandsInTheWayAndLeavesTheFolderAsItWas)
+{
+    const CasEssai& c = GetParam();
+    DossierTemporaire dossier;
+    ecritFichier("reglage", "x\n");
+    fs::create_directory("dedans");
+    fs::create_directory("ferme");
+    ecritFichier("ferme/reglage", "x\n");
+    fs::create_directory_symlink("ferme", "lien");
+    ecritFichier("lecture", "x\n");
+    donneALUtilisateur(dossier.chemin());
+    fs::permissions("lecture", fs::perms(0444));
+    fs::permissions("ferme", fs::perms(0555));
+    const auto avant = etatDuDossier(".");
+    const std::string erreur =
+        commeUtilisateur([&] { return std::to_string(CibleFichier(c.cible).essaiRemplacement()); });
+    EXPECT_EQ(erreur, std::to_string(c.erreur));
+    EXPECT_EQ(etatDuDossier("."), avant);
+    fs::permissions("ferme", fs::perms(0755)); // for the folder's removal
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cibles, EssaiRemplacement,
+    ::testing::Values(CasEssai{"fichierInscriptible", "reglage", 0}, CasEssai{"fichierNouveau", "nouveau", 0},
+                      CasEssai{"fichierEnLectureSeule", "lecture", EACCES},
+                      CasEssai{"dossierEnLectureSeule", "ferme/reglage", EACCES},
+                      CasEssai{"lienVersUnDossierEnLectureSeule", "lien/reglage", EACCES},
+                      CasEssai{"dossierAbsent", "absent/reglage", ENOENT},
+                      CasEssai{"dossierALaPlace", "dedans", EISDIR}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+// ---------------------------------------------------------------------------
 // Temporaries of killed runs: only this program's own, by their exact name
 // pattern, and only once they are over a minute old.
 
