@@ -75,6 +75,13 @@ IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif)
         if (actuel.refuse(issue)) {
             // Reloaded below, so that the window shows the file as it is.
         } else if (memeContenu(liste, *actuel.liste)) {
+            // Unchanged since the load: the pattern goes into this window's
+            // own list, in the slot just past its last model, and the file is
+            // rewritten from that list, as a single window always did. The
+            // slot keeps the pattern even when the rewrite fails, since the
+            // reload below fills slots 0 upwards only: the window's state
+            // after a failed save is what it always was, which is why this
+            // case does not take the path below.
             const int n = liste.nbModeles;
             // A full list has no slot for a new one.
             if (n >= nbSlots)
@@ -82,6 +89,10 @@ IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif)
             liste.modeles[static_cast<std::size_t>(n)] = motif;
             issue = ecritModeles(liste, n, actuel.cible) ? IssueGestion::ajoute : IssueGestion::ecritureImpossible;
         } else {
+            // Changed by another window or by hand: the pattern is appended to
+            // the models now in the file, read under the lock, so that the
+            // other window's save or the hand's edit is kept; this window's
+            // list is left alone until the reload below.
             ListeModeles& f = *actuel.liste;
             const int n = f.nbModeles;
             if (n >= nbSlots) {

@@ -3,7 +3,8 @@
 // arguments from it (which options exist, which take the next argument as
 // their value, which belong to the worksheets), the usage text (--help) is
 // made from it, the tests hold the manual pages and the guide against it,
-// and the launcher is given its names at build time (packaging/).
+// and the launcher is given the options that take a value when it is built
+// (packaging/options_lanceur.cpp).
 //
 // A new option is a new row; an option that can be called two ways (--fiches
 // alone, --fiches LISTE) has a row for each, as the usage shows them.

@@ -48,6 +48,9 @@ std::shared_ptr<const DessinBloc> dessinVignette(const PlanVignette& v)
     return d;
 }
 
+// "Corrigé – Modèle n° 12": a key block's title.
+std::string titreCorrige(std::string_view titre) { return "Corrigé – " + std::string(titre); }
+
 std::size_t parPage(int carreauMm) { return std::max<std::size_t>(planFiches(carreauMm).blocs.size(), 1); }
 
 } // namespace
@@ -62,7 +65,6 @@ std::vector<ModeleAImprimer> modelesDuFichier(const ListeModeles& liste, const s
 }
 
 std::string titreFiche(int numero) { return "Modèle n° " + std::to_string(numero); }
-std::string titreCorrige(std::string_view titre) { return "Corrigé – " + std::string(titre); }
 
 std::string titreCatalogue(int premier, int dernier)
 {

@@ -30,7 +30,6 @@ std::vector<ModeleAImprimer> modelesDuFichier(const ListeModeles& liste, const s
 
 // The texts of the sheets.
 std::string titreFiche(int numero); // "Modèle n° 12"
-std::string titreCorrige(std::string_view titre); // "Corrigé – Modèle n° 12"
 inline constexpr std::string_view lignePrenom = "Prénom : ..........   Date : ..........";
 inline constexpr std::string_view consigneFiche =
     "Colorie les cases de l'autre côté de l'axe pour construire le symétrique de chaque modèle.";

@@ -64,6 +64,14 @@ premier_lancement)
     [ "$(sed -n 2,3p "$appel")" = "--mot-de-passe
 deux  mots *" ] || echec "arguments transmis altérés : $(sed -n '2,$p' "$appel")"
     ;;
+arguments_transmis)
+    # Every argument goes on in its order, a value that looks like an option
+    # with its option, one at the end without its value as it is.
+    attendu=(--fiches "1, 2" -o --message --carreau "*" "deux  mots" --message --tableau -o)
+    lance "${attendu[@]}"
+    [ "$(sed -n '2,$p' "$appel")" = "$(printf '%s\n' "${attendu[@]}")" ] \
+        || echec "arguments transmis altérés : $(sed -n '2,$p' "$appel")"
+    ;;
 modele_modifie_garde)
     lance
     dossier="$maison/Documents/Plivarel"

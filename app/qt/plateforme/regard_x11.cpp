@@ -17,6 +17,22 @@ namespace plivarel {
 
 namespace {
 
+// What the X screen offers a new top-level window, seen before Qt starts.
+struct RegardEcran {
+    // The monitor where Qt opens its windows (the primary one), its
+    // available area less the desktop's panels, and the frame that the
+    // window manager will draw around a normal window (asked of it with
+    // _NET_REQUEST_FRAME_EXTENTS; none without a window manager).
+    EcranTableau ecran;
+    // Whether the window manager gave the frame itself; false when it does
+    // not answer that request and the frame is a common title bar and
+    // border.
+    bool cadreDonne = false;
+    // The scale that Qt gives that screen by itself (Xft.dpi / 96), which
+    // QT_SCALE_FACTOR multiplies.
+    double facteurEcran = 1;
+};
+
 // How long a window manager may take to say what frame it would draw. Only
 // a manager that says it answers is asked, so this is never waited in full
 // on a working desktop.
@@ -183,8 +199,8 @@ std::string nombre(double v)
     return tampon.data();
 }
 
-} // namespace
-
+// What the X display named (empty: DISPLAY's) offers; nothing when no X
+// server answers.
 std::optional<RegardEcran> regardeEcranX(const std::string& nom)
 {
     int numero = 0;
@@ -235,6 +251,8 @@ std::optional<RegardEcran> regardeEcranX(const std::string& nom)
     }
     return regard;
 }
+
+} // namespace
 
 PreparationTableau prepareTableau(const Affichage& a)
 {

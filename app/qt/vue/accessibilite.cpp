@@ -24,6 +24,18 @@ QString nomCouleur(Couleur c)
     return QStringLiteral("blanc");
 }
 
+// "<grid>, ligne R, colonne C, <colour>", rows and columns counted from 1
+// from the top and the left as the pupil sees them, the colour "blanc",
+// "noir" or "rouge".
+QString nomCellule(const VueGrille& vue, int i)
+{
+    return QStringLiteral("%1, ligne %2, colonne %3, %4")
+        .arg(nomGrille(vue))
+        .arg(vue.ligne(i))
+        .arg(vue.colonne(i))
+        .arg(nomCouleur(vue.grille()[i].couleur));
+}
+
 class AccessibleCellule : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     AccessibleCellule(VueGrille* vue, int i) : vue_(vue), i_(i) {}
@@ -186,15 +198,6 @@ QString nomGrille(const VueGrille& vue)
 {
     static const std::array<const char*, 4> noms{"Modèle 1", "Réponse 1", "Modèle 2", "Réponse 2"};
     return QString::fromUtf8(noms[static_cast<std::size_t>(vue.numero())]);
-}
-
-QString nomCellule(const VueGrille& vue, int i)
-{
-    return QStringLiteral("%1, ligne %2, colonne %3, %4")
-        .arg(nomGrille(vue))
-        .arg(vue.ligne(i))
-        .arg(vue.colonne(i))
-        .arg(nomCouleur(vue.grille()[i].couleur));
 }
 
 } // namespace plivarel

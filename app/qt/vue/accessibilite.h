@@ -16,9 +16,4 @@ void installeAccessibilite();
 // "Modèle 1", "Réponse 1", "Modèle 2" or "Réponse 2".
 QString nomGrille(const VueGrille& vue);
 
-// "<grid>, ligne R, colonne C, <colour>", rows and columns counted from 1
-// from the top and the left as the pupil sees them, the colour "blanc",
-// "noir" or "rouge".
-QString nomCellule(const VueGrille& vue, int i);
-
 } // namespace plivarel

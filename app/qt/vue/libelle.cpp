@@ -79,14 +79,17 @@ void dispose(QTextLayout& l, const QRawFont& police, Qt::LayoutDirection sens, d
     l.endLayout();
 }
 
-} // namespace
-
+// The pixel size that font asks for on device: its pixel size, or its
+// point size at the device's logical resolution.
 double pixelsDemandes(const QFont& police, const QPaintDevice& appareil)
 {
     if (police.pixelSize() > 0)
         return police.pixelSize();
     return police.pointSizeF() * appareil.logicalDpiY() / 72.0;
 }
+
+} // namespace
+
 
 MiseEnPage miseEnPage(const QString& texte, const QFont& police, const QPaintDevice& appareil, double largeur)
 {

@@ -18,9 +18,6 @@ class QPaintDevice;
 
 namespace plivarel {
 
-// The pixel size that font asks for on device: its pixel size, or its
-// point size at the device's logical resolution.
-double pixelsDemandes(const QFont& police, const QPaintDevice& appareil);
 
 // How texte breaks into lines largeur wide, in police on appareil.
 struct MiseEnPage {

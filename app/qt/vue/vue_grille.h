@@ -34,10 +34,6 @@ public:
     // open (grids are opened and closed whole).
     void suitOuverture();
 
-    // The cell next to cell i in a screen direction (dx, dy of -1, 0 or 1),
-    // or i itself at the grid's edge.
-    int voisine(int i, int dx, int dy) const;
-
     // A click on cell i, from the mouse, the keyboard or an assistive tool:
     // emits clicCellule. Whether the cell is open is for the receiver.
     void clique(int i);
@@ -58,6 +54,9 @@ protected:
 
 private:
     void annonceFocus();
+    // The cell next to cell i in a screen direction (dx, dy of -1, 0 or 1),
+    // or i itself at the grid's edge.
+    int voisine(int i, int dx, int dy) const;
 
     const Grille& grille_;
     NumGrille numero_;
