@@ -90,7 +90,7 @@ std::string texte(const std::string& s)
 
 // The models of a file as a teacher reads it: its lines, ended by LF, CRLF
 // or CR, without the empty ones; at most 1001 of them, and none after a
-// line longer than longueurMaxLigne, which is kept cut.
+// line longer than 4,096 characters, which is kept cut.
 struct Attendu {
     std::vector<std::string> modeles;
     bool tropLong = false;
@@ -122,8 +122,8 @@ Attendu lignes(const std::string& fichier)
             a.tropLong = true;
             break;
         }
-        if (l.size() > longueurMaxLigne) {
-            a.modeles.push_back(l.substr(0, longueurMaxLigne));
+        if (l.size() > test::longueurLigneGardee) {
+            a.modeles.push_back(l.substr(0, test::longueurLigneGardee));
             a.incomplete = true;
             break;
         }

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {m('A'), m('B'), m('C')},
                         {supprime(Qui::A, 1, {m('A'), m('C')}, "Modèle  1 supprimé."),
                          // Model 1 is C now: B loaded B there.
-                         supprime(Qui::B, 1, {m('A'), m('C')}, textes::fichierChange),
+                         supprime(Qui::B, 1, {m('A'), m('C')}, attendu::fichierChange),
                          // Reloaded, B sees C as model 1 and may delete it.
                          supprime(Qui::B, 1, {m('A')}, "Modèle  1 supprimé.")}},
         CasDeuxFenetres{"supprimeSupprimeDeuxModelesDifferents",
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeuxFenetres{"supprimeApresUnDecalage",
                         {m('A'), m('B'), m('C'), m('D')},
                         {supprime(Qui::A, 1, {m('A'), m('C'), m('D')}, "Modèle  1 supprimé."),
-                         supprime(Qui::B, 2, {m('A'), m('C'), m('D')}, textes::fichierChange)}},
+                         supprime(Qui::B, 2, {m('A'), m('C'), m('D')}, attendu::fichierChange)}},
         CasDeuxFenetres{"editionALaMainPuisSauve",
                         {m('A'), m('B')},
                         {ecrit(fichierDe({m('A'), m('B'), m('H')}), {m('A'), m('B'), m('H')}),
@@ -163,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeuxFenetres{"editionALaMainPuisSuppression",
                         {m('A'), m('B'), m('C')},
                         {ecrit(fichierDe({m('X'), m('A'), m('B'), m('C')}), {m('X'), m('A'), m('B'), m('C')}),
-                         supprime(Qui::A, 1, {m('X'), m('A'), m('B'), m('C')}, textes::fichierChange)}},
+                         supprime(Qui::A, 1, {m('X'), m('A'), m('B'), m('C')}, attendu::fichierChange)}},
         // Same size, same modification time, other models.
         CasDeuxFenetres{"editionQuiGardeLaTailleEtLaDate",
                         {m('A'), m('B'), m('C')},
                         {ecrit(fichierDe({m('A'), m('C'), m('B')}), {m('A'), m('C'), m('B')}, true),
-                         supprime(Qui::A, 1, {m('A'), m('C'), m('B')}, textes::fichierChange),
+                         supprime(Qui::A, 1, {m('A'), m('C'), m('B')}, attendu::fichierChange),
                          supprime(Qui::A, 1, {m('A'), m('B')}, "Modèle  1 supprimé.")}},
         // Other bytes, the same models: the window's list is still the file's,
         // and the deletion is the classic one.
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing where its model was.
         CasDeuxFenetres{"fichierVideALaMain",
                         {m('A'), m('B')},
-                        {ecrit("", {}), supprime(Qui::B, 1, {}, textes::fichierChange),
+                        {ecrit("", {}), supprime(Qui::B, 1, {}, attendu::fichierChange),
                          sauve(Qui::A, P, {P}, "Modèle :  1 ajouté.")}}),
     [](const auto& p) { return std::string(p.param.nom); });
 

@@ -124,7 +124,7 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
                         attendu.erase(attendu.begin() + j);
                     commente = "Modèle " + nombre(k) + " supprimé.";
                 } else {
-                    commente = textes::fichierChange;
+                    commente = attendu::fichierChange;
                     ++refusees;
                 }
             } else {

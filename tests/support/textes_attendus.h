@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the program written out here, apart from the program's own
-// tables, for the tests of the core and of the view to compare with.
+// tables, for the tests of the core and of the view to compare with: a
+// text changed by mistake in app/textes.h then fails the tests that show it.
 
 #include <string>
 #include <vector>
@@ -18,5 +19,21 @@ inline const std::vector<std::string> lignesAide{
     "",
     "Pour plus de détails, consulter le fichier Manuel.txt .", // blank before the full stop
 };
+
+// The free mode's status text: the words up to the colon, 21 blanks, then a
+// capital V (52 characters in all).
+inline const std::string texteModeLibre = "Modèle libre à construire ici:" + std::string(21, ' ') + "V";
+
+// The status texts of a save or a deletion that is refused, each test
+// comparing with these: a new wording is one edit here.
+namespace attendu {
+inline constexpr const char* ecritureImpossible =
+    "Le fichier modeles.txt n'a pas pu être écrit : rien n'a été changé.";
+inline constexpr const char* listePleine = "La liste est pleine (1001 modèles) : le modèle n'a pas été ajouté.";
+inline constexpr const char* fichierTropLong =
+    "Le fichier modeles.txt a plus de 1001 modèles : rien n'a été changé.";
+inline constexpr const char* fichierIllisible = "Le fichier modeles.txt n'a pas pu être lu : rien n'a été changé.";
+inline constexpr const char* fichierChange = "Le fichier modeles.txt a changé : rien n'a été supprimé.";
+} // namespace attendu
 
 } // namespace plivarel::test

@@ -134,7 +134,7 @@ void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler_data()
     QTest::newRow("vérifie avec erreurs") << "2:0 Vérifie" << QStringLiteral("Erreurs:  1");
     QTest::newRow("corriger rend les boutons") << "2:0 Vérifie Corriger" << QStringLiteral("Erreurs:  1");
     QTest::newRow("modèle suivant") << ">" << QStringLiteral("Modèle n°  3/ 3");
-    QTest::newRow("libre") << "> Libre" << QString::fromUtf8(textes::modeLibre);
+    QTest::newRow("libre") << "> Libre" << QString::fromStdString(texteModeLibre);
 }
 
 void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
