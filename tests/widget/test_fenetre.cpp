@@ -142,7 +142,7 @@ void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
     QFETCH(QString, pas);
     QFETCH(QString, commente);
     BancQt banc(troisModeles());
-    banc.joue(pas.toStdString());
+    QCOMPARE(banc.joue(pas.toStdString()), QString());
     for (int b = 0; b < nbBoutons; ++b)
         QCOMPARE(banc.bouton(static_cast<Bouton>(b))->isVisible(), banc.form().visibles[static_cast<std::size_t>(b)]);
     QCOMPARE(banc.fenetre->commente()->toPlainText(), commente);
