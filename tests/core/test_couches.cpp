@@ -1,8 +1,9 @@
 // The layers include only downward, read from the sources themselves:
-// board/ and models/ include nothing of app/ nor of each other, the grid view
-// does not include the window, and no library below app/qt/ includes Qt. The
-// tests of one layer include only that layer, and the tests that need no
-// display (and their helpers) include no Qt either.
+// board/ and models/ include nothing of app/ nor of each other, niveaux/
+// nothing above board/, the grid view does not include the window, and no
+// library below app/qt/ includes Qt. The tests of one layer include only
+// that layer, and the tests that need no display (and their helpers)
+// include no Qt either.
 
 #include "tests/support/fichiers.h"
 
@@ -74,11 +75,14 @@ struct Regle {
 const Regle regles[] = {
     {"board", "", {"app/", "models/", "tests/"}, true},
     {"models", "", {"app/", "board/", "tests/"}, true},
+    {"niveaux", "", {"app/", "models/", "tests/"}, true},
     {"app", "app/qt", {"app/qt/", "tests/"}, true},
     {"tests/board", "", {"app/", "models/", "tests/support/banc", "tests/support/outils.h",
                          "tests/support/listes.h", "tests/support/pas.h"}, true},
     {"tests/models", "", {"app/", "board/", "tests/support/banc", "tests/support/outils.h",
                           "tests/support/grilles.h", "tests/support/pas.h"}, true},
+    {"tests/niveaux", "", {"app/", "models/", "tests/support/banc", "tests/support/outils.h",
+                           "tests/support/listes.h", "tests/support/pas.h"}, true},
     {"tests/core", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/robust", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/e2e", "", {"app/qt/", "tests/support/banc_qt.h"}, true},

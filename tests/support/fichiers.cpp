@@ -111,6 +111,15 @@ std::string litFichier(const std::filesystem::path& p)
     return s.str();
 }
 
+std::vector<std::string> lignesDe(const std::string& contenu)
+{
+    std::vector<std::string> l;
+    std::istringstream flux(contenu);
+    for (std::string ligne; std::getline(flux, ligne);)
+        l.push_back(ligne);
+    return l;
+}
+
 std::string reglageDistribue() { return PLIVAREL_SOURCE_DIR "/data/motdepasse"; }
 
 } // namespace plivarel::test

@@ -63,6 +63,10 @@ std::map<std::string, std::string> etatDuDossier(const std::filesystem::path& do
 void ecritFichier(const std::filesystem::path& p, const std::string& contenu);
 std::string litFichier(const std::filesystem::path& p);
 
+// The lines of a text split at LF only, so that a CR left in a line shows
+// as a fault of that line. A final LF ends the last line.
+std::vector<std::string> lignesDe(const std::string& contenu);
+
 // The setting file of the distributed password, in the source tree.
 std::string reglageDistribue();
 

@@ -1,0 +1,57 @@
+#pragma once
+// New models of a chosen level, from a seed.
+//
+// Every model given is of the level asked by mesure() (mesure.h), is written
+// as the program writes models (45 characters, "1" for black), and differs
+// from every other one given and from every existing model. At levels 1 to 3
+// the table allows one piece only, so each model there is one figure joined
+// by its sides. The same seed, level, count and existing models give the
+// same models on every machine; a smaller count gives the first models of a
+// larger one.
+//
+// Levels 1 and 2 are few (65 and 1792 figures, each one piece of at most 6
+// cells near the axis; the blank model, level 1, is no figure and never
+// given): they are listed whole and drawn from without repetition, so a
+// request larger than what is left after the existing models is refused at
+// once. Levels 3 to 5 each hold tens of thousands of models, far more than
+// 1001 requested plus 1001 existing: they are built at random (pieces grown
+// cell by cell from a random cell) and kept when the measure gives the
+// level, with a bound on the draws so that the search always ends.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace plivarel {
+
+// As many models as the model file holds.
+inline constexpr int nbGeneresMax = 1001;
+
+enum class RefusGeneration {
+    aucun,
+    nombre,  // the count is not 1 to nbGeneresMax
+    niveau,  // the level is not 1 to 5
+    tropPeu, // fewer new models of that level than asked
+};
+
+struct Generation {
+    std::vector<std::string> modeles; // empty when refused
+    RefusGeneration refus = RefusGeneration::aucun;
+    // With tropPeu, how many new models of that level there were to give:
+    // exact at levels 1 and 2; at levels 3 to 5, how many the bounded search
+    // found, should it ever run out of draws.
+    int disponibles = 0;
+};
+
+// n new models of level `niveau`, none equal to a model of `existants`.
+// Existing models are compared as the window shows them (the same black
+// cells), whatever characters spell them.
+Generation genereModeles(int n, int niveau, std::uint64_t graine,
+                         std::span<const std::string> existants = {});
+
+// A seed that differs from one call, and one run, to the next, for when
+// none is given.
+std::uint64_t graineFraiche();
+
+} // namespace plivarel
