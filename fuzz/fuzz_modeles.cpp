@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     std::vector<std::string> attendue(attendus.begin(), attendus.begin() + charges);
     f.sauve_Click();
-    exige(!attendu.incomplete || f.Commente == textes::fichierIllisible,
+    exige(!attendu.incomplete || f.Commente == test::attendu::fichierIllisible,
           "a file that was not read whole is never rewritten");
     if (test::estRefus(f.Commente)) {
         exige(lit() == contenu, "a refused save leaves the file as it was");
