@@ -90,7 +90,7 @@ std::string texte(const std::string& s)
 
 // The models of a file as a teacher reads it: its lines, ended by LF, CRLF
 // or CR, without the empty ones; at most 1001 of them, and none after a
-// line longer than longueurMaxLigne, which is kept cut.
+// line longer than 4,096 characters, which is kept cut.
 struct Attendu {
     std::vector<std::string> modeles;
     bool tropLong = false;
@@ -122,8 +122,8 @@ Attendu lignes(const std::string& fichier)
             a.tropLong = true;
             break;
         }
-        if (l.size() > longueurMaxLigne) {
-            a.modeles.push_back(l.substr(0, longueurMaxLigne));
+        if (l.size() > test::longueurLigneGardee) {
+            a.modeles.push_back(l.substr(0, test::longueurLigneGardee));
             a.incomplete = true;
             break;
         }
@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     std::vector<std::string> attendue(attendus.begin(), attendus.begin() + charges);
     f.sauve_Click();
-    exige(!attendu.incomplete || f.Commente == textes::fichierIllisible,
+    exige(!attendu.incomplete || f.Commente == test::attendu::fichierIllisible,
           "a file that was not read whole is never rewritten");
     if (test::estRefus(f.Commente)) {
         exige(lit() == contenu, "a refused save leaves the file as it was");

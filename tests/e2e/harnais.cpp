@@ -317,6 +317,93 @@ std::vector<Window> fenetresDe(Display* d, pid_t pid)
     return trouvees;
 }
 
+namespace {
+
+using Echeance = std::chrono::steady_clock::time_point;
+
+// Reads the events of c until one passes test; false at the deadline.
+bool attendsEvenement(Display* c, Echeance fin, const std::function<bool(const XEvent&)>& test)
+{
+    for (;;) {
+        while (XPending(c) > 0) {
+            XEvent e;
+            XNextEvent(c, &e);
+            if (test(e))
+                return true;
+        }
+        const auto reste = std::chrono::duration_cast<Duree>(fin - std::chrono::steady_clock::now()).count();
+        if (reste <= 0)
+            return false;
+        pollfd p{ConnectionNumber(c), POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(reste));
+    }
+}
+
+// Whether the window manager answers the frame request of a new window by
+// the deadline: it has then handled every event sent to it before.
+bool gestionnaireRepond(Display* c, Echeance fin)
+{
+    const Window racine = DefaultRootWindow(c);
+    XSetWindowAttributes attributs{};
+    attributs.event_mask = PropertyChangeMask;
+    const Window w = XCreateWindow(c, racine, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                   CWEventMask, &attributs);
+    XEvent demande{};
+    demande.xclient.type = ClientMessage;
+    demande.xclient.window = w;
+    demande.xclient.message_type = XInternAtom(c, "_NET_REQUEST_FRAME_EXTENTS", False);
+    demande.xclient.format = 32;
+    XSendEvent(c, racine, False, SubstructureNotifyMask | SubstructureRedirectMask, &demande);
+    XFlush(c);
+    const Atom cadre = XInternAtom(c, "_NET_FRAME_EXTENTS", False);
+    const bool repond = attendsEvenement(c, fin, [&](const XEvent& e) {
+        return e.type == PropertyNotify && e.xproperty.window == w && e.xproperty.atom == cadre;
+    });
+    XDestroyWindow(c, w);
+    XSync(c, False);
+    return repond;
+}
+
+// Whether the program that owns w answers a ping by the deadline: it has
+// then handled every event sent to it before. Qt sends the answer to the
+// root window.
+bool programmeRepond(Display* c, Window w, Echeance fin)
+{
+    const Window racine = DefaultRootWindow(c);
+    XSelectInput(c, racine, StructureNotifyMask | SubstructureNotifyMask);
+    const Atom protocoles = XInternAtom(c, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(c, "_NET_WM_PING", False);
+    static long marque = 0x504c49; // told apart from a window manager's own pings
+    const long cePing = ++marque;
+    XEvent demande{};
+    demande.xclient.type = ClientMessage;
+    demande.xclient.window = w;
+    demande.xclient.message_type = protocoles;
+    demande.xclient.format = 32;
+    demande.xclient.data.l[0] = static_cast<long>(ping);
+    demande.xclient.data.l[1] = cePing;
+    demande.xclient.data.l[2] = static_cast<long>(w);
+    XSendEvent(c, w, False, NoEventMask, &demande);
+    XFlush(c);
+    return attendsEvenement(c, fin, [&](const XEvent& e) {
+        return e.type == ClientMessage && e.xclient.window == racine && e.xclient.message_type == protocoles &&
+               e.xclient.data.l[0] == static_cast<long>(ping) && e.xclient.data.l[1] == cePing;
+    });
+}
+
+} // namespace
+
+bool attendsGestionnaireEtProgramme(Display* d, Window w, Duree delai)
+{
+    Display* c = XOpenDisplay(DisplayString(d));
+    if (!c)
+        return false;
+    const Echeance fin = std::chrono::steady_clock::now() + delai;
+    const bool vu = gestionnaireRepond(c, fin) && programmeRepond(c, w, fin) && gestionnaireRepond(c, fin);
+    XCloseDisplay(c);
+    return vu;
+}
+
 std::optional<std::array<int, 4>> cadreGestionnaire(Display* d, Window w)
 {
     const auto v = propriete(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);

@@ -161,6 +161,16 @@ private:
     std::map<Window, Suivi> suivis_;
 };
 
+// Returns once the window manager, and the program that owns client window
+// w, have handled every event that the server sent them before the call,
+// and the window manager what the program asked of it meanwhile: the
+// manager answers a frame request (_NET_REQUEST_FRAME_EXTENTS) of a window
+// of the test's, the program a ping (_NET_WM_PING) on w, then the manager a
+// second frame request. So whatever either did in answer to w's mapping (a
+// late move) has reached the server, however loaded the machine. False
+// when an answer did not come by the deadline. Needs a window manager.
+bool attendsGestionnaireEtProgramme(Display* d, Window w, Duree delai = 10000ms);
+
 // The frame that the window manager drew around client window w, in device
 // pixels (_NET_FRAME_EXTENTS: left, right, top, bottom); nothing without one.
 std::optional<std::array<int, 4>> cadreGestionnaire(Display* d, Window w);

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace plivarel::e2e {
@@ -62,8 +61,10 @@ TEST_F(FenetreReelle, SousUnGestionnaireLeCadreEstCentreDesLAffichageSansSaut)
         ASSERT_GT(haut, 0) << "openbox n'a pas mis de barre de titre";
         const Window cadre = fenetreRacine(d(), p.fenetre());
         ASSERT_NE(cadre, p.fenetre()) << "la fenêtre n'est pas dans un cadre";
-        // Late moves, if any, have time to come.
-        std::this_thread::sleep_for(300ms);
+        // A late move, in answer to the mapping, has reached the server
+        // once the window manager and the program have answered.
+        ASSERT_TRUE(attendsGestionnaireEtProgramme(d(), p.fenetre()))
+            << "openbox or the program did not answer";
 
         const Rect client = geometrie(d(), p.fenetre());
         const Rect cadreVu = geometrie(d(), cadre);

@@ -1,16 +1,87 @@
 #!/bin/bash
-# Builds the Debian package, checks its contents, its dependencies and what
-# lintian says of it, installs it on this machine, starts the program from
-# its menu entry under a private X server and sees its window, types
-# passwords into the installed window before and after changing the
-# password and installing the package again, upgrades an installation of the
-# earlier layout whose password had been changed, and purges the package,
-# leaving nothing of it in /etc. It changes the system, so it runs only where
-# asked to.
-# Usage: paquet.sh BUILD_DIR PATHS_FILE ESSAI_GESTION BUILT_PROGRAM DISTRIBUTED_SETTING
+# The Debian package, in two modes.
+#
+# controle: builds the package and checks what needs no installation, so in
+# every run: its files, its control files (the conffiles against the files
+# it puts in /etc, the maintainer scripts, the fields) and what lintian says
+# of it.
+#
+# installation: installs it on this machine, starts the program from its
+# menu entry under a private X server and sees its window, types passwords
+# into the installed window before and after changing the password and
+# installing the package again, upgrades an installation of the earlier
+# layout whose password had been changed, and purges the package, leaving
+# nothing of it in /etc. It changes the system, so it runs only where asked
+# to.
+#
+# Usage: paquet.sh controle BUILD_DIR PATHS_FILE
+#        paquet.sh installation BUILD_DIR ESSAI_GESTION BUILT_PROGRAM DISTRIBUTED_SETTING
 source "$(dirname "${BASH_SOURCE[0]}")/commun.sh"
-construction=$1
-chemins=$2
+mode=$1
+construction=$2
+
+reglage=/etc/plivarel/motdepasse
+ancien=/usr/share/plivarel/motdepasse
+
+# Builds the package into $tmp/paquet; deb is its file.
+construit() {
+    cpack -G DEB --config "$construction/CPackConfig.cmake" -B "$tmp/paquet" >"$tmp/cpack.log" 2>&1 \
+        || { cat "$tmp/cpack.log" >&2; echec "cpack n'a pas construit le paquet"; }
+    paquets=("$tmp"/paquet/plivarel_*.deb)
+    [ ${#paquets[@]} -eq 1 ] && [ -f "${paquets[0]}" ] || echec "pas de fichier plivarel_*.deb unique"
+    deb=${paquets[0]}
+}
+
+if [ "$mode" = controle ]; then
+    chemins=$3
+    construit
+
+    dpkg-deb -c "$deb" | awk '{ print $6 }' > "$tmp/contenu"
+    while IFS= read -r chemin; do
+        grep -qxF "./usr/$chemin" "$tmp/contenu" || echec "absent du paquet : /usr/$chemin"
+    done < <(chemins_attendus "$chemins")
+    grep -qxF ".$reglage" "$tmp/contenu" || echec "absent du paquet : $reglage"
+    grep -qxF ".$ancien" "$tmp/contenu" && echec "le paquet contient encore $ancien"
+
+    # The control files: the maintainer scripts executable, the conffiles the
+    # password setting alone and exactly the files that the package puts in
+    # /etc, so that dpkg keeps a changed setting and nothing else there is
+    # overwritten on upgrade.
+    dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - \
+        | awk '$6 != "./" { sub(/^\.\//, "", $6); print $6, substr($1, 1, 10) }' | sort > "$tmp/controle"
+    attendus="conffiles -rw-r--r--
+control -rw-r--r--
+md5sums -rw-r--r--
+postinst -rwxr-xr-x
+postrm -rwxr-xr-x
+preinst -rwxr-xr-x"
+    [ "$(cat "$tmp/controle")" = "$attendus" ] \
+        || echec "fichiers de contrôle inattendus : $(tr '\n' ' ' < "$tmp/controle")"
+    dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles > "$tmp/conffiles"
+    [ "$(cat "$tmp/conffiles")" = "$reglage" ] \
+        || echec "le réglage du mot de passe n'est pas le seul conffile du paquet : $(tr '\n' ' ' < "$tmp/conffiles")"
+    awk '$0 ~ /^\.\/etc\/.*[^\/]$/ { print substr($0, 2) }' "$tmp/contenu" | sort > "$tmp/dans-etc"
+    sort "$tmp/conffiles" | cmp -s - "$tmp/dans-etc" \
+        || echec "les conffiles ($(tr '\n' ' ' < "$tmp/conffiles")) ne sont pas les fichiers du paquet dans /etc ($(tr '\n' ' ' < "$tmp/dans-etc"))"
+
+    [ "$(dpkg-deb -f "$deb" Package)" = plivarel ] || echec "nom de paquet inattendu"
+    [ "$(dpkg-deb -f "$deb" Section)" = education ] || echec "section inattendue"
+    # Extended regular expressions; the first ones come from shlibdeps, the
+    # last four are named by hand.
+    depend=$(dpkg-deb -f "$deb" Depends)
+    for dependance in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libsodium[0-9]+' \
+                      qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n libxcb-randr0; do
+        grep -qE "(^|, )$dependance( |,|$)" <<<"$depend" || echec "Depends ne cite pas $dependance : $depend"
+    done
+
+    # Debian's own checker: no error and no warning. It warns when run as
+    # root, which says nothing of the package.
+    lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 \
+        || { grep -v "running with root privileges" "$tmp/lintian.log" >&2; echec "lintian trouve des erreurs ou des avertissements"; }
+    exit 0
+fi
+
+[ "$mode" = installation ] || echec "mode inconnu : $mode"
 essai_gestion=$3
 programme_construit=$4
 distribue=$5
@@ -39,9 +110,6 @@ apt_() { # apt-get ARGUMENTS..., its output shown only when it fails
     apt-get "${attente[@]}" -y -qq "$@" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; echec "apt-get $* a échoué"; }
 }
 
-reglage=/etc/plivarel/motdepasse
-ancien=/usr/share/plivarel/motdepasse
-
 # The window of the installed program refuses the first password and opens
 # the management with the second.
 gestion() { # REFUSED ACCEPTED WHAT
@@ -64,36 +132,8 @@ rien_dans_etc() {
     [ -z "$(find /etc -path '*plivarel*' 2>/dev/null)" ] || echec "il reste dans /etc : $(find /etc -path '*plivarel*')"
 }
 
-# The package.
-cpack -G DEB --config "$construction/CPackConfig.cmake" -B "$tmp/paquet" >"$tmp/cpack.log" 2>&1 \
-    || { cat "$tmp/cpack.log" >&2; echec "cpack n'a pas construit le paquet"; }
-paquets=("$tmp"/paquet/plivarel_*.deb)
-[ ${#paquets[@]} -eq 1 ] && [ -f "${paquets[0]}" ] || echec "pas de fichier plivarel_*.deb unique"
-deb=${paquets[0]}
-
-dpkg-deb -c "$deb" | awk '{ print $6 }' > "$tmp/contenu"
-while IFS= read -r chemin; do
-    grep -qxF "./usr/$chemin" "$tmp/contenu" || echec "absent du paquet : /usr/$chemin"
-done < <(chemins_attendus "$chemins")
-grep -qxF ".$reglage" "$tmp/contenu" || echec "absent du paquet : $reglage"
-grep -qxF ".$ancien" "$tmp/contenu" && echec "le paquet contient encore $ancien"
-[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles)" = "$reglage" ] \
-    || echec "le réglage du mot de passe n'est pas le seul conffile du paquet"
-
-[ "$(dpkg-deb -f "$deb" Package)" = plivarel ] || echec "nom de paquet inattendu"
-[ "$(dpkg-deb -f "$deb" Section)" = education ] || echec "section inattendue"
-# Extended regular expressions; the first ones come from shlibdeps, the last
-# four are named by hand.
-depend=$(dpkg-deb -f "$deb" Depends)
-for dependance in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libsodium[0-9]+' \
-                  qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n libxcb-randr0; do
-    grep -qE "(^|, )$dependance( |,|$)" <<<"$depend" || echec "Depends ne cite pas $dependance : $depend"
-done
-
-# Debian's own checker: no error and no warning. It warns when run as root,
-# which says nothing of the package.
-lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 \
-    || { grep -v "running with root privileges" "$tmp/lintian.log" >&2; echec "lintian trouve des erreurs ou des avertissements"; }
+# The package, whose contents the mode controle checks.
+construit
 
 # An installation of the earlier layout, whose teacher changed the password
 # in the data folder: the same package as it was made before the setting

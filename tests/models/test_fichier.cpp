@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"blancSeul", " \n", {" "}},
         // Lines of the longest length kept, one of them across two reads
         // (of 65536 bytes), and a CRLF cut between two reads.
-        CasLecture{"lignesSurDeuxLectures", lignesDe(20, longueurMaxLigne, "\n"),
-                   std::vector<std::string>(20, std::string(longueurMaxLigne, '1'))},
+        CasLecture{"lignesSurDeuxLectures", lignesDe(20, longueurLigneGardee, "\n"),
+                   std::vector<std::string>(20, std::string(longueurLigneGardee, '1'))},
         CasLecture{"crlfCoupe", lignesDe(15, 4095, "\n") + std::string(4095, '0') + "\r\n0\r1",
                    [] {
                        std::vector<std::string> v(15, std::string(4095, '1'));

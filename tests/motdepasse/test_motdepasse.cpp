@@ -56,6 +56,23 @@ TEST(MotDePasse, EnregistreReplacesTheHashAndKeepsNoClearText)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
+// The hash is of the text in NFC, whatever form it was given in: a password
+// given decomposed opens the management when typed composed, as an input
+// method composes it, and still when typed decomposed.
+TEST(MotDePasse, EnregistreHashesTheTextInNFC)
+{
+    const std::string decompose = "E\xCC\x81le\xCC\x80ve"; // E and e, each with a combining accent
+    const std::string compose = "\xC3\x89l\xC3\xA8ve";     // "Élève", É and è as one character each
+    DossierTemporaire dossier;
+    ASSERT_TRUE(enregistreMotDePasse("motdepasse", decompose));
+    for (const auto& [tape, forme] : {std::pair{compose, "composed"}, std::pair{decompose, "decomposed"}}) {
+        std::string s = tape;
+        EXPECT_TRUE(verifieMotDePasse("motdepasse", s).juste) << "typed " << forme;
+    }
+    std::string sansAccents = "Eleve";
+    EXPECT_FALSE(verifieMotDePasse("motdepasse", sansAccents).juste);
+}
+
 TEST(MotDePasse, EnregistreReportsAFolderThatDoesNotExist)
 {
     DossierTemporaire dossier;

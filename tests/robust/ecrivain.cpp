@@ -9,7 +9,9 @@
 // land there every time: "avant-renommage" once the new content is written
 // and flushed to its temporary file but before the rename over
 // "modeles.txt", "apres-renommage" just after that rename. The writer then
-// writes "a" and waits to be killed.
+// writes "a" and waits to be killed. "une-sauvegarde" makes one save and
+// ends, with status 0 when the save was reported done, for a test that
+// watches the system calls of a whole save.
 
 #include "tests/support/banc.h"
 
@@ -23,7 +25,7 @@
 
 namespace {
 
-enum class Arret { aucun, avantRenommage, apresRenommage };
+enum class Arret { aucun, avantRenommage, apresRenommage, uneSauvegarde };
 Arret arret = Arret::aucun;
 
 [[noreturn]] void attendsLaFin()
@@ -44,7 +46,7 @@ bool estLeFichier(const char* chemin)
 template <typename F>
 int renomme(const char* nouveau, F&& vrai)
 {
-    const bool cible = arret != Arret::aucun && estLeFichier(nouveau);
+    const bool cible = (arret == Arret::avantRenommage || arret == Arret::apresRenommage) && estLeFichier(nouveau);
     if (cible && arret == Arret::avantRenommage)
         attendsLaFin();
     const int r = vrai();
@@ -93,6 +95,8 @@ int main(int argc, char** argv)
             arret = Arret::avantRenommage;
         else if (a == "apres-renommage")
             arret = Arret::apresRenommage;
+        else if (a == "une-sauvegarde")
+            arret = Arret::uneSauvegarde;
         else
             return 2;
     }
@@ -104,6 +108,10 @@ int main(int argc, char** argv)
     f.numModele = nbSlots - 1;
     if (::write(STDOUT_FILENO, "p", 1) != 1)
         return 3;
+    if (arret == Arret::uneSauvegarde) {
+        f.sauve_Click();
+        return f.Commente.rfind("Modèle : ", 0) == 0 ? 0 : 1;
+    }
     for (;;) {
         f.sauve_Click();
         f.supprime_Click();

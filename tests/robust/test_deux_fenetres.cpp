@@ -138,14 +138,14 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
                                           : std::find(avant.begin(), avant.end(), charges[static_cast<std::size_t>(j)]);
                     const bool disparu = j >= 0 && ou == avant.end();
                     const int place = ou == avant.end() ? k : static_cast<int>(ou - avant.begin());
-                    ASSERT_EQ(f.Commente, disparu ? textes::modeleDisparu : textes::fichierChange)
+                    ASSERT_EQ(f.Commente, disparu ? attendu::modeleDisparu : attendu::fichierChange)
                         << "mix " << melange << ":" << trace;
                     ASSERT_EQ(f.numModele, place) << "mix " << melange << ":" << trace;
                     ASSERT_EQ(chargesPar(f), avant) << "mix " << melange << ":" << trace;
                     trace += std::string(" ") + qui + " deletes again;";
                     f.supprime_Click();
                     if (disparu) {
-                        commente = textes::modeleDisparu;
+                        commente = attendu::modeleDisparu;
                     } else if (j >= 0) {
                         attendu.erase(attendu.begin() + place);
                         commente = "Modèle " + nombre(place) + " supprimé.";

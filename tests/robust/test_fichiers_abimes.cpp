@@ -87,19 +87,19 @@ const Cas cas[]{
     {"only line ends", [] { fichier("\n\r\n\r\r\n\n\n\r"); }, 0},
     {"CR-only line ends", [] { fichier(m45 + '\r' + m45 + '\r' + m45); }, 3, false, 45},
     {"lines of 0 characters between models", [] { fichier("\n\n" + m45 + "\n\n\n" + m45 + "\n\n"); }, 2, false, 45},
-    // A line longer than longueurMaxLigne is kept cut, and the load stops
+    // A line longer than 4,096 characters is kept cut, and the load stops
     // there: the model after it is not read.
     {"a line of 100,000 characters", [] { fichier(std::string(100'000, '1') + '\n' + m45 + '\n'); }, 1, false,
-     longueurMaxLigne},
-    {"a line of exactly the longest length", [] { fichier(std::string(longueurMaxLigne, '1') + '\n' + m45 + '\n'); },
-     2, false, longueurMaxLigne},
+     longueurLigneGardee},
+    {"a line of exactly the longest length",
+     [] { fichier(std::string(longueurLigneGardee, '1') + '\n' + m45 + '\n'); }, 2, false, longueurLigneGardee},
     {"NUL bytes", [] { fichier(std::string("01\0\0" "10\n\0\n\0\0\0", 12)); }, 3, false, 6},
     // Not at the start: FF FE there is the byte order mark of UTF-16.
     {"bytes that are not UTF-8", [] { fichier("\xc3\x28\xff\xfe\x80\xbf\n\xed\xa0\x80" + m45 + "\n"); }, 2, false, 6},
     {"5,000 lines", [] { fichier(repete(m45 + '\n', 5000)); }, nbSlots, true, 45},
     {"1001 lines exactly", [] { fichier(repete(m45 + "\r\n", nbSlots)); }, nbSlots, false, 45},
     // A broken copy: 2 GB of NUL bytes, read no further than its first
-    // longueurMaxLigne characters.
+    // 4,096 characters.
     {"2 GB without a line end (sparse)",
      [] {
          const int fd = ::open(nomFichierModeles, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -107,7 +107,7 @@ const Cas cas[]{
          ASSERT_EQ(::ftruncate(fd, off_t{2} << 30), 0);
          ::close(fd);
      },
-     1, false, longueurMaxLigne},
+     1, false, longueurLigneGardee},
     {"50 MB of model lines", [] { fichier(repete(m45 + '\n', (50 << 20) / 46)); }, nbSlots, true, 45},
     {"unreadable", [] {
          fichier(m45 + '\n');

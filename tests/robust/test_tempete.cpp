@@ -284,7 +284,7 @@ public:
             ++effectifs[static_cast<std::size_t>(e.genre)];
             if (estRefus(f.Commente))
                 ++refus;
-            if (f.Commente == textes::ecritureImpossible)
+            if (f.Commente == attendu::ecritureImpossible)
                 ++echecs;
         }
         if (f.liste.nbModeles > plusGrandeListe)
@@ -436,25 +436,25 @@ private:
             const std::string cas = decrit(e) + " with " + std::to_string(n) + " models, " + etatDisque(taille);
             // A directory in the file's place at the last load.
             if (illisible) {
-                if (f.Commente != textes::fichierIllisible || apres != avant)
+                if (f.Commente != attendu::fichierIllisible || apres != avant)
                     return std::pair{"what the last load could not read is never overwritten",
                                      cas + ", status \"" + f.Commente + "\""};
                 break;
             }
             if (disparu) {
-                if (f.Commente != textes::modeleDisparu || apres != avant)
+                if (f.Commente != attendu::modeleDisparu || apres != avant)
                     return std::pair{"a deletion stays refused while the window's model is gone from the file",
                                      cas + ", status \"" + f.Commente + "\""};
                 break;
             }
-            const bool refusDeplace = f.Commente == textes::fichierChange || f.Commente == textes::modeleDisparu;
+            const bool refusDeplace = f.Commente == attendu::fichierChange || f.Commente == attendu::modeleDisparu;
             deplaces += refusDeplace;
             if (refusDeplace && !deplace)
                 return std::pair{"a deletion is refused as changed only when its model has moved in the file", cas};
-            if (deplace && !refusDeplace && f.Commente != textes::fichierTropLong)
+            if (deplace && !refusDeplace && f.Commente != attendu::fichierTropLong)
                 return std::pair{"a deletion whose model has moved in the file removes nothing and says so",
                                  cas + ", status \"" + f.Commente + "\""};
-            if (f.Commente == textes::ecritureImpossible) {
+            if (f.Commente == attendu::ecritureImpossible) {
                 if (!bloquee)
                     return std::pair{"a rewrite fails only when the disk refuses it", cas};
                 if (apres != avant)
@@ -473,7 +473,7 @@ private:
                 break;
             }
             if (bloquee)
-                return std::pair{"a save or deletion the disk refuses reports textes::ecritureImpossible",
+                return std::pair{"a save or deletion the disk refuses says that the file could not be written",
                                  cas + ", status \"" + f.Commente + "\""};
             if (apres != seulFichier(fichierDesSlots(f.liste)))
                 return std::pair{"after a save or a deletion the file holds slots 0 to nbModeles - 1", cas};
@@ -657,7 +657,7 @@ private:
     {
         const Form1& f = form_;
         const std::string& t = f.Commente;
-        if (t == textes::modeLibre || estRefus(t))
+        if (t == texteModeLibre || estRefus(t))
             return true;
         if (auto n = nombreEntre(t, "Modèles : ", ""))
             return *n == f.liste.nbModeles;

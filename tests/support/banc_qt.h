@@ -20,6 +20,7 @@
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace plivarel::test {
 
@@ -77,16 +78,25 @@ struct BancQt {
     QPoint centre(NumGrille g, int i) { return vue(g)->rectLocal(i).center(); }
 
     // Plays the steps of texte (pas.h) with the mouse on the buttons and
-    // cells, and the menu items triggered. Throws std::logic_error on a
-    // step on a hidden button. A step that opens a modal box returns once
-    // the box is closed.
-    void joue(std::string_view texte)
+    // cells, and the menu items triggered. A step that opens a modal box
+    // returns once the box is closed. Returns what stopped the play, empty
+    // when every step was played: a step on a hidden button, which the
+    // pupil could not take, or a word that is no step. The test function
+    // fails with it (QCOMPARE(banc.joue(...), QString())) and the functions
+    // after it still run, where an exception would end the whole program.
+    [[nodiscard]] QString joue(std::string_view texte)
     {
-        for (const Pas& p : lisPas(texte)) {
+        std::vector<Pas> pas;
+        try {
+            pas = lisPas(texte);
+        } catch (const std::invalid_argument& e) {
+            return QString::fromUtf8(e.what());
+        }
+        for (const Pas& p : pas) {
             switch (p.genre) {
             case Pas::Genre::bouton:
                 if (!bouton(p.bouton)->isVisible())
-                    throw std::logic_error("step \"" + p.mot + "\" on a hidden button");
+                    return QStringLiteral("step \"%1\" on a hidden button").arg(QString::fromStdString(p.mot));
                 QTest::mouseClick(bouton(p.bouton), Qt::LeftButton);
                 break;
             case Pas::Genre::menu:
@@ -97,6 +107,7 @@ struct BancQt {
                 break;
             }
         }
+        return {};
     }
 
     // Runs the event loop until two rounds in a row through it see no paint,

@@ -3,6 +3,7 @@
 // model strings and model files written as the program writes them, a
 // temporary working folder, and whole files read and written.
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -13,6 +14,10 @@ namespace plivarel::test {
 
 // The characters of a model string that the program writes: one per cell.
 inline constexpr int longueurModele = 45;
+
+// The most characters of one line that a load keeps: a longer line is kept
+// cut to this length, and the load stops there.
+inline constexpr std::size_t longueurLigneGardee = 4096;
 
 // A model string of "0" with "1" at the given indices.
 std::string modeleAvec(std::initializer_list<int> noirs);

@@ -6,9 +6,9 @@ namespace plivarel::test {
 
 bool estRefus(const std::string& texte)
 {
-    return texte == textes::ecritureImpossible || texte == textes::listePleine
-           || texte == textes::fichierTropLong || texte == textes::fichierIllisible
-           || texte == textes::fichierChange || texte == textes::modeleDisparu;
+    return texte == attendu::ecritureImpossible || texte == attendu::listePleine
+           || texte == attendu::fichierTropLong || texte == attendu::fichierIllisible
+           || texte == attendu::fichierChange || texte == attendu::modeleDisparu;
 }
 
 Reglages reglagesDeTest(const std::string& reglage)

@@ -1,8 +1,9 @@
 #pragma once
 // Every helper of the core tests in one include: model strings, files and
 // the temporary folder (fichiers.h), grids as strings (grilles.h), the list
-// as a file (listes.h), and the window's texts and tables. The tests of one
-// layer include only that layer's header.
+// as a file (listes.h), the window's texts and tables, and its texts written
+// out (textes_attendus.h). The tests of one layer include only that layer's
+// header.
 
 #include "app/fenetre/commandes.h"
 #include "app/fenetre/form1.h"
@@ -10,6 +11,7 @@
 #include "tests/support/fichiers.h"
 #include "tests/support/grilles.h"
 #include "tests/support/listes.h"
+#include "tests/support/textes_attendus.h"
 
 #include <string>
 

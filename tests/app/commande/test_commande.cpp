@@ -5,6 +5,7 @@
 
 #include "app/commande/ligne_commande.h"
 #include "motdepasse/motdepasse.h"
+#include "tests/e2e/harnais.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/utilisateur.h"
 
@@ -140,13 +141,11 @@ enum class Texte {
 struct CasOption {
     const char* nom;
     std::vector<std::string> arguments;
-    int statut;  // enCours: the window is open and the program still runs
+    int statut;
     Texte sortie;
     Texte erreur;
     const char* motif = "";  // in the error message, for erreurUsage
 };
-
-constexpr int enCours = 124; // the status of timeout(1) when it had to stop it
 
 void PrintTo(const CasOption& c, std::ostream* os) { *os << c.nom; }
 
@@ -154,21 +153,15 @@ class Options : public ::testing::TestWithParam<CasOption> {};
 
 // GNU's conventions: --help and --version answer on standard output with
 // status 0, before anything else and with no display; a misuse says what is
-// wrong and gives the usage on standard error, status 2; with no option the
-// window opens and stays.
+// wrong and gives the usage on standard error, status 2.
 TEST_P(Options, EachOptionAnswersOnItsStreamWithItsStatus)
 {
     const CasOption& cas = GetParam();
     DossierTemporaire dossier;
-    // No display: the answers need none, and Qt would abort the others
-    // without one. The window is given Qt's offscreen platform.
+    // No display: the answers need none.
     std::string commande = "cd '" + dossier.chemin().string()
-                           + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=.";
-    if (cas.statut == enCours)
-        commande += " QT_QPA_PLATFORM=offscreen timeout 1";
-    else
-        commande += " timeout 20";
-    commande += " '" PLIVAREL_PROGRAMME "'";
+                           + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=."
+                             " timeout 20 '" PLIVAREL_PROGRAMME "'";
     for (const std::string& a : cas.arguments)
         commande += " '" + a + "'";
     commande += " < /dev/null > sortie 2> erreur";
@@ -190,9 +183,7 @@ TEST_P(Options, EachOptionAnswersOnItsStreamWithItsStatus)
         }
     };
     verifie(cas.sortie, litFichier(dossier.chemin() / "sortie"));
-    // Offscreen Qt may add warnings of its own when the window opens.
-    if (cas.statut != enCours)
-        verifie(cas.erreur, litFichier(dossier.chemin() / "erreur"));
+    verifie(cas.erreur, litFichier(dossier.chemin() / "erreur"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasOption{"Aide", {"--help"}, 0, Texte::usage, Texte::rien},
         CasOption{"Version", {"--version"}, 0, Texte::version, Texte::rien},
         CasOption{"AideAvantUneOptionInconnue", {"--inconnue", "--help"}, 0, Texte::usage, Texte::rien},
-        CasOption{"SansOptionLaFenetre", {}, enCours, Texte::rien, Texte::rien},
         CasOption{"OptionInconnue", {"--inconnue"}, 2, Texte::rien, Texte::erreurUsage,
                   "option inconnue : --inconnue"},
         // Not GNU's spelling of the help, which the program does not guess.
@@ -212,16 +202,74 @@ INSTANTIATE_TEST_SUITE_P(
                   "--mot-de-passe ne prend pas d'argument : en-trop"},
         CasOption{"ArgumentSansOption", {"modeles.txt"}, 2, Texte::rien, Texte::erreurUsage,
                   "argument inattendu : modeles.txt"},
-        // Qt's own options are Qt's: QApplication takes them, the window
-        // opens; only what they leave is the program's to refuse.
-        CasOption{"OptionsDeQtLaFenetre", {"-style", "Fusion", "-reverse"}, enCours, Texte::rien, Texte::rien},
-        CasOption{"PlateformeDeQtLaFenetre", {"-platform", "offscreen"}, enCours, Texte::rien, Texte::rien},
+        // Qt's own options are Qt's (the window cases are below): only what
+        // they leave is the program's to answer or refuse.
         CasOption{"VersionApresUneOptionDeQt", {"-reverse", "--version"}, 0, Texte::version, Texte::rien},
         CasOption{"CeQueQtLaisseEstRefuse", {"-platform", "offscreen", "-inconnue"}, 2, Texte::rien,
                   Texte::erreurUsage, "option inconnue : -inconnue"},
         CasOption{"ArgumentApresLesOptionsDeQt", {"-style", "Fusion", "-platform", "offscreen", "modeles.txt"}, 2,
                   Texte::rien, Texte::erreurUsage, "argument inattendu : modeles.txt"}),
     [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
+
+// The arguments of a run that opens the window; ecranDuTest stands for the
+// display of the test's X server.
+struct CasFenetre {
+    const char* nom;
+    std::vector<std::string> arguments;
+};
+void PrintTo(const CasFenetre& c, std::ostream* os) { *os << c.nom; }
+
+const std::string ecranDuTest = "<écran du test>";
+
+class FenetreAvecOptions : public ::testing::TestWithParam<CasFenetre> {};
+
+// With no option of its own the program opens its window and stays: the
+// window is seen on a private X server within the deadline, the program is
+// still running a second after, and it printed nothing on standard output.
+// A program that hangs before its window, or ends once it is shown, fails.
+// Qt may print warnings of its own on standard error.
+TEST_P(FenetreAvecOptions, TheWindowShowsAndTheProgramStays)
+{
+    using namespace std::chrono_literals;
+    DossierTemporaire dossier;
+    e2e::ServeurX x;
+    // The shell gives the program its pid and its two streams.
+    std::vector<std::string> ligne{"/bin/sh", "-c", "exec \"$0\" \"$@\" > sortie 2> erreur", PLIVAREL_PROGRAMME};
+    bool ecranEnArgument = false;
+    for (const std::string& a : GetParam().arguments) {
+        ligne.push_back(a == ecranDuTest ? x.display() : a);
+        ecranEnArgument = ecranEnArgument || a == ecranDuTest;
+    }
+    // No other display in the environment than the test's, and Qt's own
+    // choice of platform unless an option names one.
+    e2e::Processus programme({ligne,
+                              {{"DISPLAY", ecranEnArgument ? "" : x.display()},
+                               {"WAYLAND_DISPLAY", ""},
+                               {"QT_QPA_PLATFORM", ""},
+                               {"XDG_RUNTIME_DIR", "."}},
+                              dossier.chemin(),
+                              {},
+                              -1});
+    const bool vue = e2e::attends(
+        [&] { return programme.fini() || !e2e::fenetresDe(x.connexion(), programme.pid()).empty(); }, 20000ms);
+    ASSERT_TRUE(vue) << "no window within 20 s";
+    ASSERT_FALSE(programme.fini()) << "the program ended with status " << *programme.fini()
+                                   << " before its window showed: " << litFichier(dossier.chemin() / "erreur");
+    EXPECT_FALSE(programme.attendsFin(1000ms)) << "the program ended once its window had shown";
+    programme.arrete();
+    EXPECT_EQ(litFichier(dossier.chemin() / "sortie"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LigneDeCommande, FenetreAvecOptions,
+    ::testing::Values(CasFenetre{"SansOption", {}},
+                      // QApplication takes Qt's own options out of the
+                      // command line; what is left is the program's.
+                      CasFenetre{"OptionsDeQt", {"-style", "Fusion", "-reverse"}},
+                      // The display named by Qt's option alone, none in the
+                      // environment.
+                      CasFenetre{"PlateformeEtEcranDeQt", {"-platform", "xcb", "-display", ecranDuTest}}),
+    [](const ::testing::TestParamInfo<CasFenetre>& i) { return std::string(i.param.nom); });
 
 // Whether a man page's source names the option nom, written with the
 // hyphen-minus escape that man pages need ("\\-\\-help"), as a whole word:

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"partage/nouveau.txt", fichier({dessin})}}},
         CasCible{"lienPendantVersUnDossierAbsent",
                  [] { fs::create_symlink("absent/modeles.txt", "modeles.txt"); }, {}, Action::sauve,
-                 textes::ecritureImpossible, 0, {{"modeles.txt", "-> absent/modeles.txt"}}},
+                 attendu::ecritureImpossible, 0, {{"modeles.txt", "-> absent/modeles.txt"}}},
         // The other name keeps the old content: a save makes a new file.
         CasCible{"lienDur",
                  [] {
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::permissions("modeles.txt", fs::perms::owner_read | fs::perms::group_read
                                                         | fs::perms::others_read);
                  },
-                 {}, Action::sauve, textes::ecritureImpossible, 1,
+                 {}, Action::sauve, attendu::ecritureImpossible, 1,
                  {{"modeles.txt", fichier({m('A')}, "0444")}}},
         CasCible{"lectureSeuleSupprime",
                  [] {
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::permissions("modeles.txt", fs::perms::owner_read | fs::perms::group_read
                                                         | fs::perms::others_read);
                  },
-                 {}, Action::supprime, textes::ecritureImpossible, 2,
+                 {}, Action::supprime, attendu::ecritureImpossible, 2,
                  {{"modeles.txt", fichier({m('A'), m('B')}, "0444")}}},
         // Mode 600 of another account (as root), or mode 000 of one's own.
         CasCible{"illisibleSauve",
@@ -252,12 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::permissions("modeles.txt", fs::perms::none);
                      }
                  },
-                 Action::sauve, textes::fichierIllisible, 0,
+                 Action::sauve, attendu::fichierIllisible, 0,
                  {{"modeles.txt", ::geteuid() == 0 ? "fichier 0600 ?" : "fichier 0000 ?"}}},
         CasCible{"illisibleSupprime",
                  [] { ecritFichier("modeles.txt", fichierDe({m('A'), m('B')})); },
                  [] { fs::permissions("modeles.txt", fs::perms::none); }, Action::supprime,
-                 textes::fichierIllisible, 0, {{"modeles.txt", "fichier 0000 ?"}}},
+                 attendu::fichierIllisible, 0, {{"modeles.txt", "fichier 0000 ?"}}},
         CasCible{"dossierEnLectureSeule",
                  [] { ecritFichier("modeles.txt", fichierDe({m('A')})); },
                  [] {
@@ -265,22 +265,22 @@ INSTANTIATE_TEST_SUITE_P(
                                               | fs::perms::group_exec | fs::perms::others_read
                                               | fs::perms::others_exec);
                  },
-                 Action::sauve, textes::ecritureImpossible, 1, {{"modeles.txt", fichier({m('A')})}}},
+                 Action::sauve, attendu::ecritureImpossible, 1, {{"modeles.txt", fichier({m('A')})}}},
         CasCible{"fifo", [] { ASSERT_EQ(::mkfifo("modeles.txt", 0644), 0); }, {}, Action::sauve,
-                 textes::fichierIllisible, 0, {{"modeles.txt", "autre"}}},
+                 attendu::fichierIllisible, 0, {{"modeles.txt", "autre"}}},
         CasCible{"dossierAuDemarrage",
                  [] {
                      fs::create_directory("modeles.txt");
                      ecritFichier("modeles.txt/dedans", "x");
                  },
-                 {}, Action::supprime, textes::fichierIllisible, 0,
+                 {}, Action::supprime, attendu::fichierIllisible, 0,
                  {{"modeles.txt", "dossier"}, {"modeles.txt/dedans", "fichier 0644 x"}}},
         CasCible{"systemeDeFichiersPlein",
                  [] {
                      fs::create_directory("plein");
                      fs::create_symlink("plein/modeles.txt", "modeles.txt");
                  },
-                 {}, Action::sauve, textes::ecritureImpossible, 1,
+                 {}, Action::sauve, attendu::ecritureImpossible, 1,
                  {{"modeles.txt", "-> plein/modeles.txt"},
                   {"plein", "dossier"},
                   {"plein/modeles.txt", fichier({m('A')})}},
@@ -304,7 +304,7 @@ TEST(ErreurDeLecture, AFileWhoseReadFailsIsNeverRewritten)
             if (dessin[static_cast<std::size_t>(i)] == '1')
                 f.clicCellule(NumGrille::Text1, i);
         action == Action::sauve ? f.sauve_Click() : f.supprime_Click();
-        EXPECT_EQ(f.Commente, textes::fichierIllisible);
+        EXPECT_EQ(f.Commente, attendu::fichierIllisible);
         EXPECT_EQ(serialise(releve()), "modeles.txt\t-> /proc/self/mem\n");
     }
 }

@@ -173,10 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeuxFenetres{"supprimeSupprimeLeMemeModele",
                         {m('A'), m('B'), m('C'), m('D')},
                         {supprime(Qui::A, 1, {m('A'), m('C'), m('D')}, "Modèle  1 supprimé."),
-                         supprime(Qui::B, 1, {m('A'), m('C'), m('D')}, textes::modeleDisparu),
-                         encore(Qui::B, 1, {m('A'), m('C'), m('D')}, textes::modeleDisparu),
+                         supprime(Qui::B, 1, {m('A'), m('C'), m('D')}, attendu::modeleDisparu),
+                         encore(Qui::B, 1, {m('A'), m('C'), m('D')}, attendu::modeleDisparu),
                          sauve(Qui::B, P, {m('A'), m('C'), m('D'), P}, "Modèle :  4 ajouté."),
-                         encore(Qui::B, 1, {m('A'), m('C'), m('D'), P}, textes::modeleDisparu),
+                         encore(Qui::B, 1, {m('A'), m('C'), m('D'), P}, attendu::modeleDisparu),
                          supprime(Qui::B, 2, {m('A'), m('C'), P}, "Modèle  2 supprimé.")}},
         // A shows its sixth model while B deletes the second: A's number
         // follows the model on A's board, which its second press deletes.
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                          supprime(Qui::B, 1, {m('A'), m('C'), m('D'), m('E'), m('F'), m('G'), m('H')},
                                   "Modèle  1 supprimé."),
                          supprime(Qui::A, 5, {m('A'), m('C'), m('D'), m('E'), m('F'), m('G'), m('H')},
-                                  textes::fichierChange),
+                                  attendu::fichierChange),
                          encore(Qui::A, 4, {m('A'), m('C'), m('D'), m('E'), m('G'), m('H')}, "Modèle  4 supprimé.")}},
         // A's save reloads a list that B changed: A's number follows its
         // model there too.
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeuxFenetres{"supprimeApresUnDecalage",
                         {m('A'), m('B'), m('C'), m('D')},
                         {supprime(Qui::A, 1, {m('A'), m('C'), m('D')}, "Modèle  1 supprimé."),
-                         supprime(Qui::B, 2, {m('A'), m('C'), m('D')}, textes::fichierChange)}},
+                         supprime(Qui::B, 2, {m('A'), m('C'), m('D')}, attendu::fichierChange)}},
         CasDeuxFenetres{"editionALaMainPuisSauve",
                         {m('A'), m('B')},
                         {ecrit(fichierDe({m('A'), m('B'), m('H')}), {m('A'), m('B'), m('H')}),
@@ -210,13 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeuxFenetres{"editionALaMainPuisSuppression",
                         {m('A'), m('B'), m('C')},
                         {ecrit(fichierDe({m('X'), m('A'), m('B'), m('C')}), {m('X'), m('A'), m('B'), m('C')}),
-                         supprime(Qui::A, 1, {m('X'), m('A'), m('B'), m('C')}, textes::fichierChange)}},
+                         supprime(Qui::A, 1, {m('X'), m('A'), m('B'), m('C')}, attendu::fichierChange)}},
         // Same size, same modification time, other models: A's model is
         // now the third, which its second press deletes.
         CasDeuxFenetres{"editionQuiGardeLaTailleEtLaDate",
                         {m('A'), m('B'), m('C')},
                         {ecrit(fichierDe({m('A'), m('C'), m('B')}), {m('A'), m('C'), m('B')}, true),
-                         supprime(Qui::A, 1, {m('A'), m('C'), m('B')}, textes::fichierChange),
+                         supprime(Qui::A, 1, {m('A'), m('C'), m('B')}, attendu::fichierChange),
                          encore(Qui::A, 2, {m('A'), m('C')}, "Modèle  2 supprimé.")}},
         // Other bytes, the same models: the window's list is still the file's,
         // and the deletion is the classic one.
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         // its model gone.
         CasDeuxFenetres{"fichierVideALaMain",
                         {m('A'), m('B')},
-                        {ecrit("", {}), supprime(Qui::B, 1, {}, textes::modeleDisparu),
+                        {ecrit("", {}), supprime(Qui::B, 1, {}, attendu::modeleDisparu),
                          sauve(Qui::A, P, {P}, "Modèle :  1 ajouté.")}}),
     [](const auto& p) { return std::string(p.param.nom); });
 

@@ -1,7 +1,7 @@
 // Files as editors save them, and lines too long to keep: a UTF-8 byte
 // order mark is skipped, UTF-16 with a byte order mark reads as the same
 // lines, and a rewrite writes plain UTF-8 with LF. A line longer than
-// longueurMaxLigne is kept cut, the load stops there, and the file is never
+// 4,096 characters is kept cut, the load stops there, and the file is never
 // rewritten. Each row is a real file loaded by start-up, then saved to.
 
 #include "tests/support/bureau_test.h"
@@ -66,7 +66,7 @@ TEST_P(Encodage, EditorsEncodingsReadAsTheSameLinesAndTooLongALineIsNeverRewritt
             f.clicCellule(NumGrille::Text1, i);
     f.sauve_Click();
     if (c.incomplete) {
-        EXPECT_EQ(f.Commente, textes::fichierIllisible);
+        EXPECT_EQ(f.Commente, attendu::fichierIllisible);
         EXPECT_TRUE(litFichier(nomFichierModeles) == c.contenu) << "the file was rewritten";
     } else {
         std::vector<std::string> attendus = c.modeles;
@@ -80,7 +80,7 @@ TEST_P(Encodage, EditorsEncodingsReadAsTheSameLinesAndTooLongALineIsNeverRewritt
     }
 }
 
-const std::string longue(longueurMaxLigne, '1');
+const std::string longue(longueurLigneGardee, '1');
 
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, Encodage,
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasEncodage{"utf16Tronque", utf16(u16(A), true) + "1", {A + "\xEF\xBF\xBD"}, false},
         CasEncodage{"ligneDeLaLongueurMaximale", longue + "\n" + A + "\n", {longue, A}, false},
         CasEncodage{"ligneTropLongue", A + "\n" + longue + "1\n" + B + "\n", {A, longue}, true},
-        CasEncodage{"ligneTropLongueSansFinDeLigne", std::string(100000, '0'), {std::string(longueurMaxLigne, '0')},
-                    true},
+        CasEncodage{"ligneTropLongueSansFinDeLigne", std::string(100000, '0'),
+                    {std::string(longueurLigneGardee, '0')}, true},
         CasEncodage{"ligneTropLongueEnUtf16", utf16(u16(longue + "0\n" + A + "\n"), true), {longue}, true}),
     [](const auto& p) { return std::string(p.param.nom); });
 

@@ -271,15 +271,15 @@ const std::string plein = fichierDe(numeros(1001));
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, Refus,
     ::testing::Values(
-        CasRefus{"listePleineSauve", plein, Action::sauve, textes::listePleine},
+        CasRefus{"listePleineSauve", plein, Action::sauve, attendu::listePleine},
         // Empty lines are no models: the list is full, not the file too long.
-        CasRefus{"listePleineSuivieDeLignesVidesSauve", plein + "\n\r\n\n", Action::sauve, textes::listePleine},
-        CasRefus{"fichierTropLongSauve", fichierDe(numeros(1002)), Action::sauve, textes::fichierTropLong},
-        CasRefus{"fichierTropLongSupprime", fichierDe(numeros(1002)), Action::supprime, textes::fichierTropLong},
+        CasRefus{"listePleineSuivieDeLignesVidesSauve", plein + "\n\r\n\n", Action::sauve, attendu::listePleine},
+        CasRefus{"fichierTropLongSauve", fichierDe(numeros(1002)), Action::sauve, attendu::fichierTropLong},
+        CasRefus{"fichierTropLongSupprime", fichierDe(numeros(1002)), Action::supprime, attendu::fichierTropLong},
         CasRefus{"fichierTropLongApresLignesVidesSupprime", plein + "\n\n" + numero(5000) + "\n", Action::supprime,
-                 textes::fichierTropLong},
+                 attendu::fichierTropLong},
         CasRefus{"fichierBienTropLongSupprime", fichierDe(numeros(1500)), Action::supprime,
-                 textes::fichierTropLong}),
+                 attendu::fichierTropLong}),
     [](const auto& p) { return std::string(p.param.nom); });
 
 // With 1001 models a deletion has no slot 1001 to read: it takes model k all
@@ -373,7 +373,7 @@ TEST_P(EcritureImpossible, SaysSoLeavesTheFolderAsItWasAndReloadsTheListFromIt)
         std::chrono::seconds(30));
 
     const int relus = cause == Cause::dossier ? 0 : 4;
-    EXPECT_EQ(rapport, std::string(textes::ecritureImpossible) + '\n' + std::to_string(relus) + '\n' + surDisque);
+    EXPECT_EQ(rapport, std::string(attendu::ecritureImpossible) + '\n' + std::to_string(relus) + '\n' + surDisque);
     EXPECT_EQ(etatDuDossier("."), avant) << "the folder changed";
     EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
     if (cause == Cause::dossier)

@@ -197,7 +197,7 @@ TEST_P(OrdreDesAppels, WriteFlushNameFlushFolderAndAFailedStepLeavesTheOldFileWh
         EXPECT_EQ(commente, "Modèle :  2 ajouté.");
         EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A, dessin}));
     } else {
-        EXPECT_EQ(commente, textes::ecritureImpossible);
+        EXPECT_EQ(commente, attendu::ecritureImpossible);
         EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A}));
     }
     EXPECT_EQ(entrees(), std::set<std::string>{nomFichierModeles}) << "a temporary file was left";
@@ -243,7 +243,7 @@ TEST_P(TemporaireNomme, AFailureRemovesTheNamedTemporary)
         };
         commente = sauveDessin();
     }
-    EXPECT_EQ(commente, textes::ecritureImpossible);
+    EXPECT_EQ(commente, attendu::ecritureImpossible);
     EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A}));
     EXPECT_EQ(entrees(), std::set<std::string>{nomFichierModeles}) << "a temporary file was left";
 }

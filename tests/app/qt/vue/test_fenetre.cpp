@@ -134,7 +134,7 @@ void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler_data()
     QTest::newRow("vérifie avec erreurs") << "2:0 Vérifie" << QStringLiteral("Erreurs:  1");
     QTest::newRow("corriger rend les boutons") << "2:0 Vérifie Corriger" << QStringLiteral("Erreurs:  1");
     QTest::newRow("modèle suivant") << ">" << QStringLiteral("Modèle n°  3/ 3");
-    QTest::newRow("libre") << "> Libre" << QString::fromUtf8(textes::modeLibre);
+    QTest::newRow("libre") << "> Libre" << QString::fromStdString(texteModeLibre);
 }
 
 void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
@@ -142,7 +142,7 @@ void TestFenetre::boutonsEtCommenteSuiventLeCoeurApresChaqueHandler()
     QFETCH(QString, pas);
     QFETCH(QString, commente);
     BancQt banc(troisModeles());
-    banc.joue(pas.toStdString());
+    QCOMPARE(banc.joue(pas.toStdString()), QString());
     for (int b = 0; b < nbBoutons; ++b)
         QCOMPARE(banc.bouton(static_cast<Bouton>(b))->isVisible(), banc.form().visibles[static_cast<std::size_t>(b)]);
     QCOMPARE(banc.fenetre->commente()->toPlainText(), commente);
