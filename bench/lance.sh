@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
-#   bench/lance.sh [tout|demarrage|tableau|coeur|vue|fiches|niveaux]     (default: tout)
+#   bench/lance.sh [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux]     (default: tout)
 # The start-up runs on Xvfb need xvfb, xauth and dbus (dbus-run-session),
 # the whiteboard's also openbox.
 # PAIRES (default 30) sets the number of A B pairs of the start-up runs,
@@ -17,7 +17,7 @@ cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTI
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target mesure banc_coeur banc_niveaux banc_vue demarrage_plancher demarrage_un_mot \
   demarrage_textes demarrage_peint demarrage_peint_menu demarrage_peint_commente demarrage_plivarel \
-  demarrage_tableau fiches_plancher plivarel >/dev/null
+  demarrage_tableau fiches_plancher plivarel_arret plivarel >/dev/null
 banc="$build/bench"
 
 travail="$(mktemp -d)"
@@ -50,19 +50,41 @@ demarrage() {
   cd - >/dev/null
 }
 
-# compare PLATEFORME A B TITRE: one run of mesure, offscreen or on Xvfb.
+# The real program as installed, in a prefix of its own, against the floor
+# of its own pixels: both are ended at their first paint by the same Qt
+# generic plugin, loaded through the environment, so that nothing of the
+# bench is in the program (BANC_GARDE_FENETRE keeps the floor's own end
+# from acting first).
+installe() {
+  local prefixe="$travail/installe"
+  cmake --install "$build" --prefix "$prefixe" >/dev/null
+  cd "$travail"
+  local plateforme
+  for plateforme in offscreen xvfb; do
+    (export QT_PLUGIN_PATH="$banc/plugins" QT_QPA_GENERIC_PLUGINS=plivarel-arret BANC_GARDE_FENETRE=1
+     compare "$plateforme" demarrage_peint "$prefixe/bin/plivarel" \
+       "A = Plivarel's pixels painted by one QWidget, B = the installed plivarel with 1001 models")
+  done
+  cd - >/dev/null
+}
+
+# compare PLATEFORME A B TITRE: one run of mesure, offscreen or on Xvfb; A
+# and B are programs of the bench folder, or paths.
 # On Xvfb the programs run inside a D-Bus session of their own, as on a
 # desktop: with no session bus, every Qt start under X spends milliseconds
 # failing to start dbus-launch, which no user's desktop pays.
 compare() {
   echo "== Start-up, $1: $4"
+  local a="$2" b="$3"
+  [ "${a#/}" != "$a" ] || a="$banc/$a"
+  [ "${b#/}" != "$b" ] || b="$banc/$b"
   if [ "$1" = offscreen ]; then
-    QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" \
+    QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$a" "$b" \
       2> >(grep -v propagateSizeHints >&2)
   else
     # dbus-daemon says once that it may not raise its file limit.
     dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
-      "$banc/mesure" "$paires" "$banc/$2" "$banc/$3" 2> >(grep -v "Failed to set fd limit" >&2)
+      "$banc/mesure" "$paires" "$a" "$b" 2> >(grep -v "Failed to set fd limit" >&2)
   fi
   echo
 }
@@ -132,12 +154,13 @@ fiches() {
 }
 
 case "$quoi" in
-  tout) demarrage; tableau; coeur; niveaux; vue; fiches ;;
+  tout) installe; demarrage; tableau; coeur; niveaux; vue; fiches ;;
+  installe) installe ;;
   demarrage) demarrage ;;
   tableau) tableau ;;
   coeur) coeur ;;
   vue) vue ;;
   niveaux) niveaux ;;
   fiches) fiches ;;
-  *) echo "usage: $0 [tout|demarrage|tableau|coeur|vue|fiches|niveaux]" >&2; exit 2 ;;
+  *) echo "usage: $0 [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux]" >&2; exit 2 ;;
 esac
