@@ -29,6 +29,11 @@ inline constexpr const char* fichierTropLong =
 inline constexpr const char* fichierIllisible =
     "Le fichier modeles.txt n'a pas pu être lu : rien n'a été changé.";
 inline constexpr const char* fichierChange = "Le fichier modeles.txt a changé : rien n'a été supprimé.";
+// Without the lock of the file: another window or computer held it for the
+// whole wait, or none could be had. Short enough for three lines of the
+// status box.
+inline constexpr const char* fichierOccupe = "Fichier occupé : rien n'a changé.";
+inline constexpr const char* verrouImpossible = "Verrou impossible : rien n'a changé.";
 } // namespace textes
 
 // "Modèles :  12": the count after start-up.

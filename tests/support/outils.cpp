@@ -6,7 +6,8 @@ bool estRefus(const std::string& texte)
 {
     return texte == textes::ecritureImpossible || texte == textes::listePleine
            || texte == textes::fichierTropLong || texte == textes::fichierIllisible
-           || texte == textes::fichierChange;
+           || texte == textes::fichierChange || texte == textes::fichierOccupe
+           || texte == textes::verrouImpossible;
 }
 
 } // namespace plivarel::test
