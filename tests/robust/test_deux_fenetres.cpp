@@ -449,7 +449,8 @@ TEST_P(VerrouDuFichier, WindowsWritingAtOnceLoseNoModelAndBringNoneBack)
                         continue;
                     f.numModele = static_cast<int>(ou - f.liste.modeles.begin());
                     f.supprime_Click();
-                    if (f.Commente.ends_with(" supprimé."))
+                    // "Modèle  7 supprimé.", not a refusal that ends alike.
+                    if (f.Commente.starts_with("Modèle ") && f.Commente.ends_with(" supprimé."))
                         vivants.erase(motif);
                 }
                 for (const std::string& m : vivants)
