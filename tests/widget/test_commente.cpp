@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -236,6 +237,14 @@ void TestCommente::saisiesAuHasardClavierEtSourisCollerEtBoutonDuMilieuCompris()
                                                                 : std::random_device{}();
     const int saisies = std::getenv("PLIVAREL_SAISIES") ? std::atoi(std::getenv("PLIVAREL_SAISIES")) : 4000;
     std::cout << saisies << " inputs, seed " << graine << std::endl;
+    // The offscreen platform says of every menu that it cannot raise it or
+    // grab the keyboard; the other messages go through.
+    static QtMessageHandler precedent = nullptr;
+    precedent = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+        if (!m.startsWith(QLatin1String("This plugin does not support")))
+            precedent(t, c, m);
+    });
+    const auto remet = qScopeGuard([] { qInstallMessageHandler(precedent); });
     std::mt19937_64 gen(graine);
     Banc banc;
     FenetreForm1& w = *banc.fenetre;
