@@ -1,6 +1,7 @@
 #include "app/qt/fenetre.h"
 
 #include "app/qt/bouton.h"
+#include "app/qt/commente.h"
 #include "app/qt/demarrage.h"
 #include "app/qt/pixels.h"
 #include "app/qt/surface.h"
@@ -86,7 +87,7 @@ void FenetreForm1::creeControles()
     }
 
     const Placement& pc = placement(Controle::Commente);
-    commente_ = new QPlainTextEdit(surface_);
+    commente_ = new BoiteCommente(surface_);
     commente_->setObjectName(QStringLiteral("Commente"));
     commente_->setGeometry(rectQt(pc.rect));
     commente_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

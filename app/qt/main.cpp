@@ -4,6 +4,7 @@
 #include "app/affichage.h"
 #include "app/ligne_commande.h"
 #include "app/mot_de_passe_terminal.h"
+#include "app/qt/boite_message.h"
 #include "app/qt/bureau_qt.h"
 #include "app/qt/demarrage.h"
 #include "app/qt/fenetre.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,9 +54,7 @@ int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
 int boiteMessage(const std::string& texte)
 {
     plivarel::traduitQt();
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Plivarel"), QString::fromStdString(texte),
-                      QMessageBox::Ok);
-    boite.setWindowIcon(plivarel::iconeFenetre());
+    plivarel::BoiteMessage boite(QString::fromStdString(texte));
     boite.exec();
     return 0;
 }

@@ -280,9 +280,8 @@ std::optional<EcranTableau> prepareTableau(const Affichage& a)
     const std::optional<RegardEcran> regard = regardeEcranX(a.x);
     if (!regard)
         return std::nullopt; // no X server: the start-up that follows says so
-    const double facteur = facteurTableau(tailleFenetrePrevue(), regard->ecran);
-    if (facteur <= 0)
-        return std::nullopt;
+    const ChoixTableau choix = choixTableau(tailleFenetrePrevue(), regard->ecran);
+    const double facteur = choix.facteur;
     // Qt multiplies QT_SCALE_FACTOR by the screen's own scale, unless the
     // screen's scale is turned off; a factor per screen would replace the
     // screen's scale, so --tableau, which decides the whole scale, drops it.
@@ -297,8 +296,15 @@ std::optional<EcranTableau> prepareTableau(const Affichage& a)
 
     std::array<char, 32> ecrit{};
     *std::to_chars(ecrit.data(), ecrit.data() + ecrit.size() - 1, facteur).ptr = '\0';
-    std::cerr << "plivarel : tableau interactif, facteur " << ecrit.data() << " (zone de "
-              << regard->ecran.disponible.largeur << "x" << regard->ecran.disponible.hauteur << " pixels"
+    const std::string zone = std::to_string(regard->ecran.disponible.largeur) + "x"
+                             + std::to_string(regard->ecran.disponible.hauteur) + " pixels";
+    if (!choix.tient) {
+        // Centred as the ordinary window is, passing the screen's edges.
+        std::cerr << "plivarel : tableau interactif, facteur " << ecrit.data() << " : l'écran (zone de " << zone
+                  << ") est plus petit que la fenêtre, qui garde sa taille ordinaire.\n";
+        return std::nullopt;
+    }
+    std::cerr << "plivarel : tableau interactif, facteur " << ecrit.data() << " (zone de " << zone
               << (regard->cadreDonne ? "" : ", cadre de la fenêtre supposé") << ")\n";
     return regard->ecran;
 }

@@ -48,9 +48,11 @@ std::optional<RegardEcran> regardeEcranX(const std::string& nom);
 // For --tableau, before QApplication: measures the X screen, sets
 // QT_SCALE_FACTOR (over any value already there) so that the window with
 // its frame fills the available area, and prints the factor on standard
-// error. Returns what was measured, for placeTableau (Qt learns the frame
-// only once the window is mapped); nothing when the screen could not be
-// measured, and the window then keeps its size.
+// error. Never below 1 (choixTableau): on a screen too small for the window,
+// the factor is 1, said so, and the window is centred as it ordinarily is.
+// Returns what was measured, for placeTableau (Qt learns the frame only once
+// the window is mapped); nothing when the screen could not be measured, and
+// the window then keeps its size, or when it is too small.
 std::optional<EcranTableau> prepareTableau(const Affichage& a);
 
 // Held from just before QApplication is made until fin(): Qt's messages are

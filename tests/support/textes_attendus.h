@@ -33,6 +33,8 @@ inline constexpr const char* fichierTropLong = "Plus de 1001 modèles : rien n'a
 inline constexpr const char* fichierIllisible = "Lecture impossible : rien n'a changé.";
 inline constexpr const char* fichierChange = "Le fichier a changé : rien n'est supprimé.";
 inline constexpr const char* modeleDisparu = "Ce modèle n'est plus dans le fichier.";
+inline constexpr const char* fichierOccupe = "Fichier occupé : rien n'a changé.";
+inline constexpr const char* verrouImpossible = "Verrou impossible : rien n'a changé.";
 } // namespace attendu
 
 } // namespace plivarel::test
