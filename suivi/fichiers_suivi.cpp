@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -35,14 +36,13 @@ public:
         ++c_.lignes;
         if (c_.version != VersionSuivi::cetteVersion)
             return true;
-        const auto v = l.size() <= longueurMaxLigneSuivi ? lisLigne(l) : std::nullopt;
-        if (!v) {
+        if (l.size() > longueurMaxLigneSuivi || !lisLigne(l, vue_)) {
             ++c_.illisibles;
             return true;
         }
         ++c_.verifications;
         if (lecteur_)
-            lecteur_->ligne(*v);
+            lecteur_->ligne(vue_);
         return true;
     }
 
@@ -71,6 +71,7 @@ public:
 private:
     Contenu& c_;
     LecteurSuivi* lecteur_;
+    VueLigneSuivi vue_;
     bool premiere_ = true;
 };
 
@@ -123,14 +124,17 @@ Contenu lis(int dossier, const std::string& nom, LecteurSuivi* lecteur)
         return c;
     }
     Decoupe decoupe(c, lecteur);
-    std::string tampon(tailleLecture + longueurMaxLigneSuivi + 1, '\0');
+    // Not filled first: only the bytes read are ever looked at.
+    const std::size_t taille = tailleLecture + longueurMaxLigneSuivi + 1;
+    const auto memoire = std::make_unique_for_overwrite<char[]>(taille);
+    const std::string_view tampon(memoire.get(), taille);
     std::size_t plein = 0;      // bytes held in tampon
     bool sauteLigne = false;    // inside a line too long to hold: skipped to its LF
     auto reste = static_cast<std::uint64_t>(st.st_size);
     bool suite = true;
     while (suite && reste > 0) {
         const std::size_t voulu = static_cast<std::size_t>(std::min<std::uint64_t>(reste, tailleLecture));
-        const ssize_t n = ::read(fd, tampon.data() + plein, voulu);
+        const ssize_t n = ::read(fd, memoire.get() + plein, voulu);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -162,7 +166,7 @@ Contenu lis(int dossier, const std::string& nom, LecteurSuivi* lecteur)
             sauteLigne = true;
             plein = 0;
         } else {
-            std::memmove(tampon.data(), tampon.data() + debut, plein);
+            std::memmove(memoire.get(), memoire.get() + debut, plein);
         }
     }
     ::close(fd);

@@ -131,20 +131,40 @@ std::optional<Horodatage> lisDate(std::string_view s)
     if (s.size() != 25 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':'
         || (s[19] != '+' && s[19] != '-') || s[22] != ':')
         return std::nullopt;
-    const int a = lisChiffres(s, 0, 4);
-    const int m = lisChiffres(s, 5, 2);
-    const int j = lisChiffres(s, 8, 2);
+    // The lines of a session share their day: its count of days is kept
+    // from the last date read on this thread.
+    struct Jour {
+        std::uint64_t debut = 0; // "2026-12-" as read into a word
+        std::uint16_t fin = 0;   // "22"
+        std::int64_t depuis1970 = 0;
+    };
+    thread_local Jour dernierJour;
+    Jour lu;
+    std::memcpy(&lu.debut, s.data(), sizeof lu.debut);
+    std::memcpy(&lu.fin, s.data() + sizeof lu.debut, sizeof lu.fin);
+    std::int64_t jours = 0;
+    if (lu.debut == dernierJour.debut && lu.fin == dernierJour.fin) {
+        jours = dernierJour.depuis1970;
+    } else {
+        const int a = lisChiffres(s, 0, 4);
+        const int m = lisChiffres(s, 5, 2);
+        const int j = lisChiffres(s, 8, 2);
+        if (a < 0 || m < 1 || m > 12 || j < 1 || j > joursDuMois(a, m))
+            return std::nullopt;
+        jours = joursDepuis1970(a, m, j);
+        lu.depuis1970 = jours;
+        dernierJour = lu;
+    }
     const int h = lisChiffres(s, 11, 2);
     const int mi = lisChiffres(s, 14, 2);
     const int se = lisChiffres(s, 17, 2);
     const int dh = lisChiffres(s, 20, 2);
     const int dm = lisChiffres(s, 23, 2);
-    if (a < 0 || m < 1 || m > 12 || j < 1 || j > joursDuMois(a, m) || h < 0 || h > 23 || mi < 0 || mi > 59
-        || se < 0 || se > 59 || dh < 0 || dm < 0 || dm > 59 || dh * 60 + dm > 18 * 60)
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59 || dh < 0 || dm < 0 || dm > 59
+        || dh * 60 + dm > 18 * 60)
         return std::nullopt;
     const int decalage = (s[19] == '-' ? -1 : 1) * (dh * 3600 + dm * 60);
-    const std::int64_t local = joursDepuis1970(a, m, j) * 86400 + h * 3600 + mi * 60 + se;
-    return Horodatage{local - decalage, decalage};
+    return Horodatage{jours * 86400 + h * 3600 + mi * 60 + se - decalage, decalage};
 }
 
 VersionSuivi versionSuivi(std::string_view premiereLigne)
@@ -248,63 +268,110 @@ std::string texteLigne(const LigneSuivi& l)
     return s;
 }
 
-std::optional<VueLigneSuivi> lisLigne(std::string_view ligne)
-{
-    std::array<std::string_view, 7> champs;
-    std::size_t debut = 0;
-    for (std::size_t k = 0; k < champs.size(); ++k) {
-        const void* tab = k + 1 < champs.size() && debut <= ligne.size()
-                              ? std::memchr(ligne.data() + debut, '\t', ligne.size() - debut)
-                              : nullptr;
-        if (k + 1 < champs.size() && tab == nullptr)
-            return std::nullopt;
-        const std::size_t fin =
-            tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - ligne.data()) : ligne.size();
-        champs[k] = ligne.substr(debut, fin - debut);
-        debut = fin + 1;
-    }
-    const std::string_view dernier = champs[6];
-    if (dernier.find('\t') != std::string_view::npos)
-        return std::nullopt;
+namespace {
 
-    VueLigneSuivi v;
-    const auto date = lisDate(champs[0]);
+constexpr std::size_t rien = std::string_view::npos;
+
+// A count at l[i] up to the next tab or the line's end, as the writer
+// writes it (texte::entier): where it ends, or rien.
+std::size_t compte(std::string_view l, std::size_t i, std::int64_t& v)
+{
+    const std::size_t debut = i;
+    v = 0;
+    for (; i < l.size() && l[i] != '\t'; ++i) {
+        const unsigned chiffre = static_cast<unsigned char>(l[i]) - static_cast<unsigned>('0');
+        if (chiffre > 9)
+            return rien;
+        v = v * 10 + chiffre;
+    }
+    const std::size_t n = i - debut;
+    if (n == 0 || n > 9 || (n > 1 && l[debut] == '0'))
+        return rien;
+    return i;
+}
+
+// 45 cells of "0" and "1", eight at a time: each byte minus "0" must be 0
+// or 1.
+bool cellules(const char* p)
+{
+    constexpr std::uint64_t zeros = 0x3030303030303030u;
+    constexpr std::uint64_t uns = 0x0101010101010101u;
+    std::size_t k = 0;
+    for (; k + 8 <= cellulesModele; k += 8) {
+        std::uint64_t mot;
+        std::memcpy(&mot, p + k, sizeof mot);
+        if (((mot ^ zeros) & ~uns) != 0)
+            return false;
+    }
+    for (; k < cellulesModele; ++k)
+        if ((p[k] & ~1) != '0')
+            return false;
+    return true;
+}
+
+// What a byte of the level field may be.
+enum class Octet : unsigned char { simple, tab, controle, autre };
+constexpr std::array<Octet, 256> classes = [] {
+    std::array<Octet, 256> c{};
+    for (std::size_t b = 0; b < c.size(); ++b)
+        c[b] = b < 0x20 || b == 0x7F ? Octet::controle : b >= 0x80 || b == '\\' ? Octet::autre : Octet::simple;
+    c['\t'] = Octet::tab;
+    return c;
+}();
+
+} // namespace
+
+// One pass over the fields in their order: the date's 25 characters, the
+// level up to its tab, the 45 cells, then the four counts.
+bool lisLigne(std::string_view ligne, VueLigneSuivi& v)
+{
+    constexpr std::size_t tailleDate = 25;
+    if (ligne.size() < tailleDate + 1 + 1 + cellulesModele + 1 + 1 + 1 + 1 + 1 + 1 + 1 || ligne[tailleDate] != '\t')
+        return false;
+    const auto date = lisDate(ligne.substr(0, tailleDate));
     if (!date)
-        return std::nullopt;
+        return false;
     v.date = *date;
-    v.niveauEcrit = champs[1];
-    v.modele = champs[2];
-    if (v.modele.size() != cellulesModele)
-        return std::nullopt;
-    for (const char c : v.modele)
-        if (c != '0' && c != '1')
-            return std::nullopt;
-    if (!champs[3].empty()) {
-        const auto n = texte::entier(champs[3]);
-        if (!n || *n < 1 || *n > numeroMax)
-            return std::nullopt;
-        v.numero = static_cast<int>(*n);
-    }
-    const auto erreurs = texte::entier(champs[4]);
-    const auto essai = texte::entier(champs[5]);
-    const auto secondes = texte::entier(dernier);
-    if (!erreurs || *erreurs > erreursMax || !essai || *essai < 1 || !secondes)
-        return std::nullopt;
-    v.erreurs = static_cast<int>(*erreurs);
-    v.essai = static_cast<int>(*essai);
-    v.secondes = *secondes;
-    // A level that the writer could not have written is no check either:
+
+    // A level that the writer could not have written is no check:
     // raw control characters, bytes that are not UTF-8, unknown escapes.
+    std::size_t i = tailleDate + 1;
     bool simple = true;
-    for (const char c : v.niveauEcrit) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F)
-            return std::nullopt;
-        simple = simple && b < 0x80 && c != '\\';
+    for (; i < ligne.size(); ++i) {
+        const Octet o = classes[static_cast<unsigned char>(ligne[i])];
+        if (o == Octet::tab)
+            break;
+        if (o == Octet::controle)
+            return false;
+        simple = simple && o == Octet::simple;
     }
+    v.niveauEcrit = ligne.substr(tailleDate + 1, i - tailleDate - 1);
     if (!simple && (!texte::utf8Valide(v.niveauEcrit) || !desechappe(v.niveauEcrit)))
-        return std::nullopt;
-    return v;
+        return false;
+
+    const std::size_t m = i + 1;
+    if (m + cellulesModele >= ligne.size() || ligne[m + cellulesModele] != '\t' || !cellules(ligne.data() + m))
+        return false;
+    v.modele = ligne.substr(m, cellulesModele);
+
+    std::size_t j = m + cellulesModele + 1;
+    std::int64_t n = 0;
+    if (j < ligne.size() && ligne[j] != '\t') {
+        j = compte(ligne, j, n);
+        if (j == rien || n < 1 || n > numeroMax)
+            return false;
+        v.numero = static_cast<int>(n);
+    }
+    std::int64_t erreurs = 0, essai = 0;
+    if (j >= ligne.size() || (j = compte(ligne, j + 1, erreurs)) == rien || erreurs > erreursMax)
+        return false;
+    if (j >= ligne.size() || (j = compte(ligne, j + 1, essai)) == rien || essai < 1)
+        return false;
+    if (j >= ligne.size() || (j = compte(ligne, j + 1, v.secondes)) == rien || j != ligne.size())
+        return false;
+    v.erreurs = static_cast<int>(erreurs);
+    v.essai = static_cast<int>(essai);
+    return true;
 }
 
 LigneSuivi copieLigne(const VueLigneSuivi& v)

@@ -99,8 +99,16 @@ struct VueLigneSuivi {
     std::int64_t secondes = 0;
 };
 
-// One line without its LF, read strictly; nullopt when it is not a check.
-std::optional<VueLigneSuivi> lisLigne(std::string_view ligne);
+// One line without its LF, read strictly into v; false when it is not a
+// check (v is then left half read). The reader's form: no copy per line.
+bool lisLigne(std::string_view ligne, VueLigneSuivi& v);
+inline std::optional<VueLigneSuivi> lisLigne(std::string_view ligne)
+{
+    VueLigneSuivi v;
+    if (!lisLigne(ligne, v))
+        return std::nullopt;
+    return v;
+}
 // The line as values, the level unescaped.
 LigneSuivi copieLigne(const VueLigneSuivi& v);
 
