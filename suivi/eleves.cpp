@@ -1,5 +1,6 @@
 #include "suivi/eleves.h"
 
+#include "suivi/nom.h"
 #include "suivi/texte.h"
 
 #include <cerrno>
@@ -109,7 +110,7 @@ ListeEleves litEleves(const std::string& dossierModeles)
 {
     ListeEleves illisible;
     illisible.etat = EtatEleves::illisible;
-    const std::string chemin = dossierModeles + "/" + nomFichierEleves;
+    const std::string chemin = dansDossier(dossierModeles, nomFichierEleves);
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)

@@ -79,7 +79,7 @@ private:
 
 int ouvreDossier(const std::string& dossierModeles)
 {
-    const std::string chemin = dossierModeles + "/" + nomDossierSuivi;
+    const std::string chemin = dansDossier(dossierModeles, nomDossierSuivi);
     return ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 

@@ -101,7 +101,7 @@ struct JournalSuivi::Etat {
 
 bool JournalSuivi::Etat::ouvre()
 {
-    const std::string dossierSuivi = dossier + "/" + nomDossierSuivi;
+    const std::string dossierSuivi = dansDossier(dossier, nomDossierSuivi);
     if (appel([&] { return ::mkdir(dossierSuivi.c_str(), 0777); }) != 0 && errno != EEXIST) {
         notePanne(errno, dossierSuivi);
         return false;
@@ -128,7 +128,7 @@ bool JournalSuivi::Etat::ouvre()
     }
     appel([&] { return ::close(d); });
     if (fd < 0) {
-        notePanne(erreur, dossierSuivi + "/" + nom);
+        notePanne(erreur, dansDossier(dossierSuivi, nom));
         return false;
     }
     std::lock_guard l(m);
@@ -168,7 +168,7 @@ void JournalSuivi::Etat::ecritLigne(const std::string& ligne)
         return;
     }
     ++perdues;
-    notePanne(erreur, dossier + "/" + nomDossierSuivi + "/" + fichier);
+    notePanne(erreur, dansDossier(dansDossier(dossier, nomDossierSuivi), fichier));
     if (fait == 0)
         return;
     // A file with no whole line yet is this journal's alone (O_EXCL): it
@@ -247,12 +247,15 @@ JournalSuivi::JournalSuivi(std::string dossierModeles, std::string prenom,
 JournalSuivi::~JournalSuivi()
 {
     Etat& e = *etat_;
+    // A writer already known to hang gets no wait: the program ends now.
+    signaleSiPanne();
+    const auto attente = panne_ && panne_->cause == CausePanne::lenteur ? std::chrono::milliseconds(0) : attenteFin;
     bool fini = true;
     {
         std::unique_lock l(e.m);
         e.arret = true;
         e.travail.notify_one();
-        fini = e.calme.wait_for(l, attenteFin, [&] { return e.termine; });
+        fini = e.calme.wait_for(l, attente, [&] { return e.termine; });
     }
     signaleSiPanne();
     // The writer is left to finish alone; it holds its own share of the

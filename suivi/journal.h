@@ -9,8 +9,9 @@
 // another program's file), and appends each line whole with one write()
 // on an O_APPEND descriptor, the file's mark line with the first. The
 // caller never waits for the writer: not at a check, not at the end, when
-// the destructor gives the queue at most attenteFin and then leaves the
-// thread to finish alone. A session with no check leaves no file.
+// the destructor gives the queue at most attenteFin (nothing when the
+// writer is already known to hang) and then leaves the thread to finish
+// alone. A session with no check leaves no file.
 //
 // What goes wrong (a read-only or missing folder, a full disk, a server
 // that hangs, more lines waiting than the queue holds) is told once, as a

@@ -154,4 +154,11 @@ std::optional<std::string> prenomDuFichier(std::string_view nomFichier)
     return prenom;
 }
 
+std::string dansDossier(const std::string& dossier, std::string_view nom)
+{
+    if (dossier.empty())
+        return std::string(nom);
+    return dossier + (dossier.back() == '/' ? "" : "/") + std::string(nom);
+}
+
 } // namespace plivarel

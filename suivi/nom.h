@@ -66,4 +66,8 @@ std::string nomFichierSuivi(std::string_view prenom, Horodatage debut, std::stri
 // any other form (another program's file, a first name that is not valid).
 std::optional<std::string> prenomDuFichier(std::string_view nomFichier);
 
+// The path of nom in dossier; an empty dossier is the current directory,
+// never the root.
+std::string dansDossier(const std::string& dossier, std::string_view nom);
+
 } // namespace plivarel

@@ -46,7 +46,7 @@ Oubli oublie(const std::string& dossierModeles, const std::optional<std::string_
     // The class's record gone, its folder goes too, when nothing else is
     // in it.
     if (r.etat == EtatOubli::fait && !prenom)
-        (void)::rmdir((dossierModeles + "/" + nomDossierSuivi).c_str());
+        (void)::rmdir(dansDossier(dossierModeles, nomDossierSuivi).c_str());
     ::close(dossier);
     return r;
 }
