@@ -8,10 +8,13 @@
 #include "suivi/nom.h"
 #include "tests/support/fichiers.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plivarel::test {
 
@@ -40,6 +43,17 @@ inline std::string enregistrement(std::initializer_list<std::string_view> lignes
     for (std::string_view l : lignes)
         s += ligneCourte(l) + "\n";
     return s;
+}
+
+// The names in a folder, sorted; none when it does not exist.
+inline std::vector<std::string> nomsDans(const std::filesystem::path& dossier)
+{
+    std::vector<std::string> v;
+    if (std::filesystem::exists(dossier))
+        for (const auto& e : std::filesystem::directory_iterator(dossier))
+            v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
 }
 
 // The name of a record of prenom begun at debut (texteDate's form).

@@ -54,16 +54,6 @@ struct Collecte : LecteurSuivi {
     void ligne(const VueLigneSuivi& v) override { lignes.emplace_back(prenom, copieLigne(v)); }
 };
 
-std::vector<std::string> fichiersDe(const fs::path& dossier)
-{
-    std::vector<std::string> v;
-    if (fs::exists(dossier))
-        for (const auto& e : fs::directory_iterator(dossier))
-            v.push_back(e.path().filename().string());
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 TEST(Journal, SessionWritesItsOwnFileOfWholeLines)
 {
     DossierTemporaire d;
@@ -93,7 +83,7 @@ TEST(Journal, SessionWritesItsOwnFileOfWholeLines)
     EXPECT_TRUE(pannes.vues.empty());
     EXPECT_NE(nomA, nomB);
     EXPECT_EQ(prenomDuFichier(nomA), "Léa");
-    EXPECT_EQ(fichiersDe(d.chemin() / nomDossierSuivi), (std::vector<std::string>{std::min(nomA, nomB), std::max(nomA, nomB)}));
+    EXPECT_EQ(nomsDans(d.chemin() / nomDossierSuivi), (std::vector<std::string>{std::min(nomA, nomB), std::max(nomA, nomB)}));
     std::string attendu(enteteSuivi);
     for (int k = 0; k < 3; ++k)
         attendu += texteLigne(ligneNumero(k));
@@ -107,8 +97,8 @@ TEST(Journal, SessionWritesItsOwnFileOfWholeLines)
         EXPECT_EQ(fs::path(j.fichier()).parent_path(), "");
         EXPECT_TRUE(fs::is_regular_file(d.chemin() / nomDossierSuivi / j.fichier()));
     }
-    EXPECT_EQ(fichiersDe(d.chemin() / nomDossierSuivi).size(), 3u);
-    EXPECT_EQ(fichiersDe(d.chemin()), (std::vector<std::string>{nomDossierSuivi}));
+    EXPECT_EQ(nomsDans(d.chemin() / nomDossierSuivi).size(), 3u);
+    EXPECT_EQ(nomsDans(d.chemin()), (std::vector<std::string>{nomDossierSuivi}));
 }
 
 TEST(Journal, FirstNameThatIsNoneWritesNothing)

@@ -36,15 +36,6 @@ fs::path ecritDeuxEleves(const fs::path& modeles)
     return s;
 }
 
-std::vector<std::string> restants(const fs::path& s)
-{
-    std::vector<std::string> v;
-    for (const auto& e : fs::directory_iterator(s))
-        v.push_back(e.path().filename().string());
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 TEST(Oubli, OnePupilsRecordGoesWithEveryLineCounted)
 {
     DossierTemporaire d;
@@ -61,7 +52,7 @@ TEST(Oubli, OnePupilsRecordGoesWithEveryLineCounted)
         nomDEnregistrement("Noé", "2026-12-22T09:00:00+01:00", 103),
         "notes.txt"};
     std::sort(attendu.begin(), attendu.end());
-    EXPECT_EQ(restants(s), attendu);
+    EXPECT_EQ(nomsDans(s), attendu);
     EXPECT_TRUE(fs::exists(s / "notes.txt"));
 }
 
@@ -92,7 +83,7 @@ TEST(Oubli, ClassRecordGoesAndItsFolderWhenEmpty)
     std::vector<std::string> attendu = {nomDEnregistrement("Léa", "2026-12-22T09:00:00+01:00", 104),
                                         nomDEnregistrement("Noé", "2026-12-22T09:00:00+01:00", 103), "notes.txt"};
     std::sort(attendu.begin(), attendu.end());
-    EXPECT_EQ(restants(s), attendu);
+    EXPECT_EQ(nomsDans(s), attendu);
 
     for (const std::string& n : attendu)
         fs::remove(s / n);
