@@ -8,7 +8,8 @@
 //   a line through the journal until it is written (enregistre then
 //   attends, what the robust test's writers do), and the floor, one
 //   write() of a formatted line on an O_APPEND descriptor.
-// The files are read from the page cache (the first run warms it).
+// The files are read from the page cache (froid:0), or from the disk with
+// these files put out of the cache before each run (froid:1).
 
 #include "suivi/bilan.h"
 #include "suivi/journal.h"
@@ -92,18 +93,36 @@ const fs::path& classe()
     return p;
 }
 
+// The record's files put out of the page cache (these files only: the
+// machine's other work keeps its cache), as a teacher's first run meets
+// them; range(0) says whether to.
+void oublieLeCache(benchmark::State& etat)
+{
+    if (etat.range(0) == 0)
+        return;
+    etat.PauseTiming();
+    for (const auto& e : fs::directory_iterator(classe() / nomDossierSuivi)) {
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+    etat.ResumeTiming();
+}
+
 void BM_Bilan(benchmark::State& etat)
 {
     const std::string c = classe().string();
     std::int64_t lignes = 0;
     for (auto _ : etat) {
+        oublieLeCache(etat);
         const Bilan b = litBilan(c);
         lignes = b.lecture.lignes;
         benchmark::DoNotOptimize(b.lignes.data());
     }
     etat.counters["lignes"] = static_cast<double>(lignes);
 }
-BENCHMARK(BM_Bilan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bilan)->ArgName("froid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floor: every file of suivi/ read whole and cut at LF and tab.
 void BM_PlancherLecture(benchmark::State& etat)
@@ -112,6 +131,7 @@ void BM_PlancherLecture(benchmark::State& etat)
     std::string tampon(256 * 1024, '\0');
     std::int64_t lignes = 0;
     for (auto _ : etat) {
+        oublieLeCache(etat);
         lignes = 0;
         std::int64_t champs = 0;
         DIR* d = ::opendir(s.c_str());
@@ -137,7 +157,7 @@ void BM_PlancherLecture(benchmark::State& etat)
     }
     etat.counters["lignes"] = static_cast<double>(lignes);
 }
-BENCHMARK(BM_PlancherLecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlancherLecture)->ArgName("froid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 LigneSuivi uneLigne()
 {
