@@ -75,7 +75,8 @@ struct Regle {
 const Regle regles[] = {
     {"board", "", {"app/", "models/", "tests/"}, true},
     {"models", "", {"app/", "board/", "tests/"}, true},
-    {"niveaux", "", {"app/", "models/", "tests/"}, true},
+    {"niveaux", "", {"app/", "models/", "suivi/", "tests/"}, true},
+    {"suivi", "", {"app/", "board/", "models/", "niveaux/", "tests/"}, true},
     {"app", "app/qt", {"app/qt/", "tests/"}, true},
     {"tests/board", "", {"app/", "models/", "tests/support/banc", "tests/support/outils.h",
                          "tests/support/listes.h", "tests/support/pas.h"}, true},
@@ -85,6 +86,8 @@ const Regle regles[] = {
                            "tests/support/listes.h", "tests/support/pas.h"}, true},
     {"tests/core", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/robust", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
+    {"tests/suivi", "", {"app/", "board/", "models/", "tests/support/banc", "tests/support/outils.h",
+                         "tests/support/grilles.h", "tests/support/listes.h", "tests/support/pas.h"}, true},
     {"tests/e2e", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/fiches", "", {"app/qt/", "tests/support/banc_qt.h"}, true},
     {"tests/support", "tests/support/banc_qt.h", {"app/qt/"}, true},
