@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
-#   bench/lance.sh [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux]     (default: tout)
+#   bench/lance.sh [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux|suivi]     (default: tout)
 # The start-up runs on Xvfb need xvfb, xauth and dbus (dbus-run-session),
 # the whiteboard's also openbox.
 # PAIRES (default 30) sets the number of A B pairs of the start-up runs,
@@ -15,7 +15,7 @@ quoi="${1:-tout}"
 
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" --target mesure banc_coeur banc_niveaux banc_vue demarrage_plancher demarrage_un_mot \
+cmake --build "$build" --target mesure banc_coeur banc_niveaux banc_suivi banc_vue demarrage_plancher demarrage_un_mot \
   demarrage_textes demarrage_peint demarrage_peint_menu demarrage_peint_commente demarrage_plivarel \
   demarrage_tableau fiches_plancher plivarel_arret plivarel >/dev/null
 banc="$build/bench"
@@ -129,6 +129,16 @@ niveaux() {
   echo
 }
 
+suivi() {
+  echo "== The class's record: the summary beside its floor, one appended line beside one write()"
+  # Repetitions interleaved at random, so that the summary and its floor
+  # share the machine's moods.
+  "$banc/banc_suivi" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true 2>&1 |
+    grep -E '^(Benchmark|BM_.*_median|-)' || true
+  echo
+}
+
 vue() {
   echo "== Clicks through the view, offscreen"
   QT_QPA_PLATFORM=offscreen "$banc/banc_vue" 2>&1 | grep -v propagateSizeHints | grep -E '^(Benchmark|BM_|-)'
@@ -154,13 +164,14 @@ fiches() {
 }
 
 case "$quoi" in
-  tout) installe; demarrage; tableau; coeur; niveaux; vue; fiches ;;
+  tout) installe; demarrage; tableau; coeur; niveaux; suivi; vue; fiches ;;
   installe) installe ;;
   demarrage) demarrage ;;
   tableau) tableau ;;
   coeur) coeur ;;
+  suivi) suivi ;;
   vue) vue ;;
   niveaux) niveaux ;;
   fiches) fiches ;;
-  *) echo "usage: $0 [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux]" >&2; exit 2 ;;
+  *) echo "usage: $0 [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux|suivi]" >&2; exit 2 ;;
 esac

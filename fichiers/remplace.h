@@ -55,12 +55,33 @@ public:
     CibleFichier(const CibleFichier&) = delete;
     CibleFichier& operator=(const CibleFichier&) = delete;
 
-    // Takes the exclusive lock on the target's folder that every save and
-    // deletion of this program takes, trying again until delai has passed.
-    // Returns false when it could not be had in time (a hung writer, a file
-    // system without locks); the caller then goes on without it, so that a
-    // window never freezes. Released with this object. Readers take no lock.
-    bool verrouille(std::chrono::milliseconds delai);
+    // Takes the exclusive lock that every save and deletion of this program
+    // takes on the target: a lock on the lock file beside it (nomVerrou),
+    // in the target's folder, made when missing. A lock file works in every
+    // folder where the target can be replaced, one that may be written but
+    // not listed (mode 0333) included, and over a network share whose
+    // server keeps locks. It is never removed: a writer waiting on a lock
+    // file that another one removed and made again would hold a lock of
+    // its own beside the other's.
+    //
+    // Tries again until delai has passed; held until this object goes. A
+    // change is written only once this returned obtenu. Readers take no
+    // lock.
+    enum class Verrou {
+        obtenu,
+        occupe,        // another writer held it for the whole of delai
+        dossierFerme,  // the lock file cannot be made: the folder is missing,
+                       // not writable or full, where no replace could be made
+                       // either
+        impossible,    // the folder takes files, but no lock could be had: a
+                       // lock file that cannot be opened, something else in its
+                       // place, a file system without locks
+    };
+    Verrou verrouille(std::chrono::milliseconds delai);
+
+    // The lock file's name in the target's folder: the target's name,
+    // hidden, followed by ".verrou".
+    std::string nomVerrou() const { return "." + nom_ + ".verrou"; }
 
     // Opens the target for reading without blocking (a FIFO in its place
     // cannot hang the caller). Returns -1 with errno set when it cannot;
@@ -98,6 +119,7 @@ private:
 
     int dossier_ = -1;
     int erreurDossier_ = 0; // errno of the folder's open, when it failed
+    int verrou_ = -1;       // the lock file, while the lock is held
     std::string nom_;       // the target's name in its folder
 };
 

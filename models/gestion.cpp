@@ -27,19 +27,18 @@ std::span<const std::string> charges(const ListeModeles& l)
     return std::span(l.modeles).first(static_cast<std::size_t>(l.nbModeles));
 }
 
-// The file under the folder's lock, as it is now.
+// The file under its lock, as it is now.
 struct FichierActuel {
     CibleFichier cible{nomFichierModeles};
     // On the heap: 1001 strings are too many for a handler's stack frame
     // to carry twice.
     std::unique_ptr<ListeModeles> liste = std::make_unique<ListeModeles>();
     bool dossier = false;
+    CibleFichier::Verrou verrou;
 
-    FichierActuel()
-    {
-        cible.verrouille(attenteVerrou);
-        dossier = chargeModeles(*liste, cible);
-    }
+    // Read even without the lock, so that what the read says of the file
+    // comes first, as it did before there was a lock to wait for.
+    FichierActuel() : verrou(cible.verrouille(attenteVerrou)) { dossier = chargeModeles(*liste, cible); }
 
     // Why no change may be made to it, if it cannot.
     bool refuse(IssueGestion& issue) const
@@ -50,6 +49,12 @@ struct FichierActuel {
             issue = IssueGestion::fichierIllisible;
         else if (liste->fichierTropLong)
             issue = IssueGestion::fichierTropLong;
+        else if (verrou == CibleFichier::Verrou::occupe)
+            issue = IssueGestion::fichierOccupe;
+        else if (verrou == CibleFichier::Verrou::impossible)
+            issue = IssueGestion::verrouImpossible;
+        else if (verrou == CibleFichier::Verrou::dossierFerme)
+            issue = IssueGestion::ecritureImpossible;
         else
             return false;
         return true;

@@ -5,9 +5,11 @@
 // and says how it went; the window turns that into its status text.
 //
 // Several windows, on one computer or on several, may share a folder. A
-// change takes the folder's lock (fichiers/remplace.h), waiting at most
-// attenteVerrou for it and going on without it after that, reads the file as it
-// is now and compares it with the list that this window loaded:
+// change takes the lock of the file (fichiers/remplace.h), waiting at most
+// attenteVerrou for it, and is made only under it: a lock that another writer
+// holds for longer, or that cannot be had at all, refuses the change and
+// nothing is written. Under the lock it reads the file as it is now and
+// compares it with the list that this window loaded:
 // - unchanged (the same models, whatever its line ends or encoding), the
 //   change is made on the list in memory exactly as a single window always
 //   made it, and the file rewritten from the list;
@@ -35,18 +37,19 @@ enum class IssueGestion {
     fichierIllisible,   // the file was not read whole: a rewrite would drop what was not read
     fichierChange,      // the model to delete is no longer where this window loaded it
     modeleDisparu,      // the model to delete is no longer in the file at all
+    fichierOccupe,      // another writer held the lock for the whole wait; nothing written
+    verrouImpossible,   // no lock could be had where the file could be written; nothing written
 };
-
-// How long a change waits for the folder's lock before it goes on without.
-inline constexpr std::chrono::milliseconds attenteVerrou{2000};
 
 // Appends motif to the file's models and reloads: with the file unchanged
 // since the load, motif goes to the slot just after the loaded models and
 // nbModeles grows by one. Refused, with the file untouched, when the list is
 // full, when the file holds more than 1001 models, and when the last load or
 // the read under the lock did not see the whole file (the list is then
-// reloaded). A failed rewrite leaves the file as it was and the list
-// reloaded from it.
+// reloaded); and without the lock: fichierOccupe, verrouImpossible, or
+// ecritureImpossible when the folder cannot take the lock file (as it could
+// take no new file), the list reloaded each time. A failed rewrite leaves the
+// file as it was and the list reloaded from it.
 IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif);
 
 // Removes model k. With the file unchanged since the load, the classic way:
@@ -62,7 +65,7 @@ IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif);
 // index; otherwise nothing is deleted, the list is reloaded and the result
 // is fichierChange, or modeleDisparu when the file no longer holds that
 // model anywhere (placeActuelle). Refused like a save when the file was not
-// read whole or holds more than 1001 models.
+// read whole or holds more than 1001 models, and without the lock.
 IssueGestion supprimeModele(ListeModeles& liste, int k);
 
 // The model that a deletion at k removes from a list of n models: model k,

@@ -321,8 +321,8 @@ bool chargeModeles(ListeModeles& liste, const CibleFichier& cible)
 
 bool ecritModeles(const ListeModeles& liste, int dernier)
 {
-    const CibleFichier cible(nomFichierModeles);
-    return ecritModeles(liste, dernier, cible);
+    CibleFichier cible(nomFichierModeles);
+    return cible.verrouille(attenteVerrou) == CibleFichier::Verrou::obtenu && ecritModeles(liste, dernier, cible);
 }
 
 bool ecritModeles(const ListeModeles& liste, int dernier, const CibleFichier& cible)

@@ -12,6 +12,7 @@
 // writes plain UTF-8 lines ended by LF.
 
 #include <array>
+#include <chrono>
 #include <string>
 
 namespace plivarel {
@@ -24,6 +25,10 @@ inline constexpr const char* nomFichierModeles = "modeles.txt";
 // model, so that a broken file of one huge line costs neither time nor
 // memory.
 inline constexpr std::size_t longueurMaxLigne = 4096;
+
+// How long a rewrite waits for the lock of the file (CibleFichier::verrouille)
+// before it is refused.
+inline constexpr std::chrono::milliseconds attenteVerrou{2000};
 
 struct ListeModeles {
     // Every slot is empty until a load or a save fills it. A load fills
@@ -66,10 +71,13 @@ bool chargeModeles(ListeModeles& liste, const CibleFichier& cible);
 // user may keep it; a new file gets the usual mode for the user's umask.
 // Returns false, with the old file untouched, when the file could not be
 // written, which includes a file that this user could not write in place.
-// dernier must be at most 1000.
+// dernier must be at most 1000. Takes the lock of the file first, waiting
+// at most attenteVerrou, and returns false, writing nothing, when it cannot
+// be had.
 bool ecritModeles(const ListeModeles& liste, int dernier);
 
-// The same into the file that cible names.
+// The same into the file that cible names, under a lock that the caller
+// took on cible.
 bool ecritModeles(const ListeModeles& liste, int dernier, const CibleFichier& cible);
 
 } // namespace plivarel

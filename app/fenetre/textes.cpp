@@ -36,6 +36,8 @@ std::string texteGestion(IssueGestion issue, int nbModeles, int k)
     case IssueGestion::fichierIllisible: return textes::fichierIllisible;
     case IssueGestion::fichierChange: return textes::fichierChange;
     case IssueGestion::modeleDisparu: return textes::modeleDisparu;
+    case IssueGestion::fichierOccupe: return textes::fichierOccupe;
+    case IssueGestion::verrouImpossible: return textes::verrouImpossible;
     case IssueGestion::ecritureImpossible: break;
     }
     return textes::ecritureImpossible;

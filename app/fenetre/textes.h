@@ -29,6 +29,11 @@ inline constexpr const char* fichierTropLong = "Plus de 1001 modèles : rien n'a
 inline constexpr const char* fichierIllisible = "Lecture impossible : rien n'a changé.";
 inline constexpr const char* fichierChange = "Le fichier a changé : rien n'est supprimé.";
 inline constexpr const char* modeleDisparu = "Ce modèle n'est plus dans le fichier.";
+// Without the lock of the file: another window or computer held it for the
+// whole wait, or none could be had. Short enough for three lines of the
+// status box.
+inline constexpr const char* fichierOccupe = "Fichier occupé : rien n'a changé.";
+inline constexpr const char* verrouImpossible = "Verrou impossible : rien n'a changé.";
 } // namespace textes
 
 // "Modèles :  12": the count after start-up.

@@ -175,8 +175,14 @@ std::string refusSortie(const std::string& sortie)
     if (sortie.empty())
         return "le nom du fichier à écrire est vide";
     std::error_code e;
-    if (fs::is_directory(sortie, e))
+    // Through links: the file that a write would replace. A FIFO or a
+    // device would be replaced by the PDF, which the rename of a write all
+    // or nothing does to whatever stands there.
+    const fs::file_status st = fs::status(sortie, e);
+    if (fs::is_directory(st))
         return entreGuillemets(sortie) + " est un dossier, pas un fichier";
+    if (fs::exists(st) && !fs::is_regular_file(st))
+        return entreGuillemets(sortie) + " n'est pas un fichier ordinaire : choisissez un autre nom";
     // false, with e set, when either path does not exist
     if (fs::equivalent(sortie, nomFichierModeles, e))
         return entreGuillemets(sortie) + " est le fichier des modèles : choisissez un autre nom";

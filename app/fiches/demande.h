@@ -62,8 +62,10 @@ std::vector<int> tireModeles(int n, int nbModeles, std::uint64_t graine);
 ChoixModeles modelesDemandes(const DemandeFiches& demande, int nbModeles, bool fichierPresent,
                              std::uint64_t graine);
 
-// Why the output file cannot be sortie, or an empty text: a folder, or the
-// model file of the current directory, which this mode never writes.
+// Why the output file cannot be sortie, or an empty text: a folder,
+// anything else that is not a regular file (a FIFO, a device), links
+// followed, or the model file of the current directory, which this mode
+// never writes. A name that does not exist yet is a new file.
 std::string refusSortie(const std::string& sortie);
 
 } // namespace plivarel

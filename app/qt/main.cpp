@@ -10,6 +10,7 @@
 #include "app/fiches/commande.h"
 #include "app/qt/plateforme/garde.h"
 #include "app/qt/plateforme/regard_x11.h"
+#include "app/qt/vue/boite_message.h"
 #include "app/qt/vue/bureau_qt.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/fenetre.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <cstdint>
@@ -63,9 +63,7 @@ int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
 int boiteMessage(const std::string& texte)
 {
     plivarel::traduitQt();
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Plivarel"), QString::fromStdString(texte),
-                      QMessageBox::Ok);
-    boite.setWindowIcon(plivarel::iconeFenetre());
+    plivarel::BoiteMessage boite(QString::fromStdString(texte));
     boite.exec();
     return 0;
 }

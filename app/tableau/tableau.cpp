@@ -85,4 +85,12 @@ double facteurTableau(TailleLogique fenetre, const EcranTableau& e)
     return pas > 0 ? static_cast<double>(pas) / pasParUnite : 0;
 }
 
+ChoixTableau choixTableau(TailleLogique fenetre, const EcranTableau& e)
+{
+    const double f = facteurTableau(fenetre, e);
+    if (f >= 1)
+        return {f, true};
+    return {1, false};
+}
+
 } // namespace plivarel

@@ -81,4 +81,13 @@ bool tailleEnPas(TailleLogique fenetre, double facteur);
 // size the window manager keeps (tailleEnPas); 0 when none fits.
 double facteurTableau(TailleLogique fenetre, const EcranTableau& e);
 
+// The factor that --tableau scales by: facteurTableau, never below 1. Below
+// 1 the captions are cut, the small buttons go and the grids lose lines; a
+// screen too small for the window at 1 gets it at 1, and tient says so.
+struct ChoixTableau {
+    double facteur = 1;
+    bool tient = true; // the window with its frame fits the available area
+};
+ChoixTableau choixTableau(TailleLogique fenetre, const EcranTableau& e);
+
 } // namespace plivarel

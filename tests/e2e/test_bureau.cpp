@@ -1,5 +1,6 @@
 // The program on a desktop as other Qt programs are: Qt's own options on
-// the command line, and a window manager that frames the window.
+// the command line, a window manager that frames the window, and the
+// launcher's message box within the screen however long its text.
 
 #include "tests/e2e/fixture.h"
 #include "tests/support/outils.h"
@@ -86,6 +87,48 @@ TEST_F(FenetreReelle, SousUnGestionnaireLeCadreEstCentreDesLAffichageSansSaut)
                                      << places.back().first << ", " << places.back().second << ")";
         EXPECT_EQ(places.back(), std::make_pair(cadreVu.x, cadreVu.y));
         arrete();
+    }
+}
+
+// plivarel --message, as the launcher runs it, with a text far longer than
+// a screen: the box with its frame lies within the work area, and Return
+// closes it.
+TEST_F(FenetreEncadree, MessageTresLongTientDansLaZoneDeTravailEtEntreeLeFerme)
+{
+    const auto zone = zoneDeTravail(d());
+    ASSERT_TRUE(zone);
+    std::string lignes;
+    for (int i = 0; i < 2000; ++i)
+        lignes += "ligne " + std::to_string(i) + "\n";
+    for (const std::string& texte : {std::string(131000, 'x'), lignes}) {
+        SCOPED_TRACE(std::to_string(texte.size()) + " caractères");
+        Processus boite(Processus::Options{{PLIVAREL_EXE, "--message", texte},
+                                           {{"DISPLAY", serveur_->display()}, {"QT_QPA_PLATFORM", "xcb"}},
+                                           {},
+                                           {},
+                                           -1});
+        Window w = 0;
+        ASSERT_TRUE(attends([&] {
+            const auto f = fenetresDe(d(), boite.pid());
+            w = f.empty() ? 0 : f.front();
+            return w != 0 && cadreGestionnaire(d(), w).has_value();
+        }, 10000ms)) << "aucune boîte encadrée";
+        // Placed once mapped: let the frame settle.
+        Rect cadre{};
+        ASSERT_TRUE(attends([&] {
+            const Rect g = geometrie(d(), w);
+            const auto m = *cadreGestionnaire(d(), w);
+            const Rect avant = cadre;
+            cadre = {g.x - m[0], g.y - m[2], g.w + m[0] + m[1], g.h + m[2] + m[3]};
+            return cadre.x == avant.x && cadre.y == avant.y && cadre.w == avant.w && cadre.h == avant.h;
+        }, 3000ms, 100ms));
+        EXPECT_GE(cadre.x, zone->x);
+        EXPECT_GE(cadre.y, zone->y);
+        EXPECT_LE(cadre.x + cadre.w, zone->x + zone->w) << cadre.w;
+        EXPECT_LE(cadre.y + cadre.h, zone->y + zone->h) << cadre.h;
+        focus(d(), w);
+        touches(d(), "Return");
+        EXPECT_EQ(boite.attendsFin(5000ms), std::optional<int>(0));
     }
 }
 

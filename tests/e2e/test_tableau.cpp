@@ -1,13 +1,17 @@
 // The whiteboard window (--tableau) under a window manager: the same window
 // scaled as a whole, by the factor it says, as large as fits in the work
 // area of a 1280x1024 screen with its frame; and a click still paints the
-// one cell under it.
+// one cell under it. On a screen smaller than the window, never below its
+// ordinary size.
 
 #include "tests/e2e/fixture.h"
 #include "tests/support/outils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include <stdlib.h>
 
 namespace plivarel::e2e {
 namespace {
@@ -76,6 +80,46 @@ TEST_F(FenetreEncadree, TableauRemplitLaZoneDeTravailDansSonCadreEtUnClicPeintLa
         EXPECT_EQ(p.motif(*p.capture(), NumGrille::Text1), blancs);
         arrete();
     }
+}
+
+// A screen of 560x420, where the window with its frame does not fit even at
+// its ordinary size: it opens at that size, not smaller (a smaller one cut
+// its captions and lost lines of its grids), and says so on standard error.
+class PetitEcran : public FenetreReelle {
+protected:
+    static void SetUpTestSuite() { serveur_ = new ServeurX(560, 420, true); }
+};
+
+TEST_F(PetitEcran, TableauGardeLaTailleOrdinaireEtLeDit)
+{
+    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-petit-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(gabarit.data()));
+    const std::filesystem::path ici = gabarit;
+    test::ecritFichier(ici / "modeles.txt", fichierDe(modelesSansSymetrie));
+    Processus p(Processus::Options{{PLIVAREL_EXE, "--tableau"},
+                                   {{"DISPLAY", serveur_->display()}, {"QT_QPA_PLATFORM", "xcb"},
+                                    {"QT_SCALE_FACTOR", "0.5"}},
+                                   ici,
+                                   ici / "journal",
+                                   -1});
+    Window w = 0;
+    ASSERT_TRUE(attends([&] {
+        const auto f = fenetresDe(d(), p.pid());
+        w = f.empty() ? 0 : f.front();
+        return w != 0;
+    }, 10000ms)) << test::litFichier(ici / "journal");
+    // The client area at scale 1, whatever QT_SCALE_FACTOR said: its width,
+    // and its height with the menu bar above it.
+    ASSERT_TRUE(attends([&] { return geometrie(d(), w).w == versPixel(largeurClient); }))
+        << "largeur " << geometrie(d(), w).w;
+    EXPECT_GE(geometrie(d(), w).h, versPixel(hauteurClient));
+    const std::string journal = test::litFichier(ici / "journal");
+    EXPECT_NE(journal.find("plivarel : tableau interactif, facteur 1 : l'écran (zone de 560x"), std::string::npos)
+        << journal;
+    EXPECT_NE(journal.find("est plus petit que la fenêtre, qui garde sa taille ordinaire."), std::string::npos)
+        << journal;
+    p.arrete();
+    std::filesystem::remove_all(ici);
 }
 
 } // namespace

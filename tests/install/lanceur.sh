@@ -38,7 +38,8 @@ classe="$tmp/serveur/CE1 \$(touch pris) l'école; *"
 # runs as the unprivileged user nobody, for whom a folder can be read-only.
 lance() {
     rm -f -- "$appel" "$message"
-    (cd / && ${eleve+setpriv --reuid=65534 --regid=65534 --clear-groups} \
+    # A launcher that hangs is stopped, and then has started nothing.
+    (cd / && timeout 20 ${eleve+setpriv --reuid=65534 --regid=65534 --clear-groups} \
         env -u XDG_CONFIG_HOME -u PLIVAREL_DOSSIER HOME="$maison" \
         ${dossier_classe+"PLIVAREL_DOSSIER=$dossier_classe"} "$prefixe/bin/plivarel-lanceur" "$@")
     [ -f "$appel" ] || echec "le programme n'a pas été démarré"
@@ -158,11 +159,37 @@ classe_du_reglage)
     cmp -s -- "$depart" "$classe/modeles.txt" || echec "modèles de départ non copiés dans le dossier du réglage"
     dossier_classe="$tmp/autre" lance
     demarre_dans "$tmp/autre"
-    # An empty first line names no folder: the documents folder, silently.
-    printf '\n%s\n' "$classe" > "$reglage"
-    lance
-    demarre_dans "$maison/Documents/Plivarel"
-    sans_message
+    ;;
+reglage_inutilisable)
+    # A setting file that names no folder: a link to a device or to
+    # nothing, a FIFO, a folder, a first line that is empty, binary or of
+    # 10 MB. The launcher reads no more than a few KiB, says in one message
+    # that the setting cannot be used and why, and starts in the documents
+    # folder, at once; the variable still wins over the file.
+    mkdir -p -- "$classe" "$(dirname -- "$reglage")"
+    documents="$maison/Documents/Plivarel"
+    for cas in peripherique lien_pendant tube dossier ligne_vide binaire ligne_de_10_mo; do
+        rm -rf -- "$reglage"
+        case $cas in
+        peripherique) ln -s /dev/zero "$reglage"; raison="ce n'est pas un fichier ordinaire" ;;
+        lien_pendant) ln -s "$tmp/absent" "$reglage"; raison="c'est un lien vers un fichier absent" ;;
+        tube) mkfifo "$reglage"; raison="ce n'est pas un fichier ordinaire" ;;
+        dossier) mkdir "$reglage"; raison="ce n'est pas un fichier ordinaire" ;;
+        ligne_vide) printf '\n%s\n' "$classe" > "$reglage"; raison="sa première ligne est vide" ;;
+        binaire) printf '%s\0\001\n' "$classe" > "$reglage"; raison="sa première ligne n'est pas un nom de dossier" ;;
+        ligne_de_10_mo) head -c 10485760 /dev/zero | tr '\0' x > "$reglage"; raison="sa première ligne dépasse 4096 octets" ;;
+        esac
+        lance
+        demarre_dans "$documents"
+        [ -f "$message" ] || echec "$cas : aucun message"
+        [ "$(wc -l < "$message")" -eq 1 ] || echec "$cas : un seul message attendu : $(head -c 300 "$message")"
+        grep -qF "« $reglage », ne peut pas servir : $raison." "$message" \
+            || echec "$cas : message inattendu : $(head -c 300 "$message")"
+        grep -qF "« $documents »" "$message" || echec "$cas : le message ne dit pas où Plivarel s'ouvre"
+        dossier_classe=$classe lance
+        demarre_dans "$classe"
+        sans_message
+    done
     ;;
 classe_introuvable)
     # Missing, or a file in its place: the message names the folder and where

@@ -30,11 +30,12 @@ ListeModeles listeMarquee()
 
 
 // Files in the current folder besides modeles.txt: a rewrite leaves none.
+// Besides the file and the lock file that a rewrite takes.
 std::vector<std::string> autresFichiers()
 {
     std::vector<std::string> v;
     for (const auto& e : fs::directory_iterator("."))
-        if (e.path().filename() != "modeles.txt")
+        if (e.path().filename() != "modeles.txt" && e.path().filename() != verrouModeles)
             v.push_back(e.path().filename().string());
     return v;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <sstream>
 
@@ -37,6 +38,8 @@ const char* nom(IssueGestion i)
     case IssueGestion::fichierIllisible: return "fichierIllisible";
     case IssueGestion::fichierChange: return "fichierChange";
     case IssueGestion::modeleDisparu: return "modeleDisparu";
+    case IssueGestion::fichierOccupe: return "fichierOccupe";
+    case IssueGestion::verrouImpossible: return "verrouImpossible";
     }
     return "?";
 }
@@ -84,8 +87,14 @@ TEST_P(Gestion, ReturnsItsOutcomeRewritesTheFileAndReloadsTheList)
     EXPECT_EQ(liste.nbModeles, fraiche.nbModeles);
     EXPECT_EQ(liste.fichierTropLong, fraiche.fichierTropLong);
     EXPECT_EQ(modelesCharges(liste), modelesCharges(fraiche));
-    // Only the file itself is left: the temporary file was renamed over it.
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), fs::exists(nomFichierModeles) ? 1 : 0);
+    // Only the file itself is left, and the lock file beside it: the
+    // temporary file was renamed over it.
+    std::set<std::string> entrees;
+    for (const auto& e : fs::directory_iterator("."))
+        if (e.path().filename() != verrouModeles)
+            entrees.insert(e.path().filename().string());
+    EXPECT_EQ(entrees, fs::exists(nomFichierModeles) ? std::set<std::string>{nomFichierModeles}
+                                                     : std::set<std::string>{});
 }
 
 const std::string plein = fichierDe(modelesDistincts(nbSlots));
@@ -220,7 +229,7 @@ TEST_P(RemplacementImpossible, FailsLeavesTheFolderAsItWasAndReloadsTheListFromI
         EXPECT_EQ(rapport, "false\n3\n" + fichierDe({ma, mb, mc})) << "ecritModeles touched the list";
     else
         EXPECT_EQ(rapport, "ecritureImpossible\n" + std::to_string(relus) + '\n' + surDisque);
-    EXPECT_EQ(etatDuDossier("."), avant) << "the folder changed";
+    EXPECT_EQ(etatDuDossier(".", true), avant) << "the folder changed";
     if (cause == Cause::dossier)
         EXPECT_EQ(litFichier(fs::path(nomFichierModeles) / "dedans"), "x");
     else

@@ -51,7 +51,7 @@ std::vector<std::string> inclusions(const std::string& source)
 }
 
 // The name of an include as seen from the top of the source tree: a name
-// that exists next to the including file ("form1.h", "../app/form1.h") is
+// that exists next to the including file ("form1.h", "../app/fenetre/form1.h") is
 // that file, whatever the include path; any other name stays as written.
 std::string depuisLaRacine(const fs::path& fichier, const std::string& inclus)
 {
@@ -82,6 +82,7 @@ const std::vector<Etage> maison{
     {"models", {"fichiers"}, false},
     {"motdepasse", {"fichiers", "installation"}, false},
     {"niveaux", {"board"}, false},
+    {"suivi", {}, false},
     {"app/fenetre", {"board", "models", "installation"}, false},
     {"app/tableau", {"board"}, false},
     {"app/fiches", {"board", "models"}, false},
@@ -162,6 +163,7 @@ std::vector<Regle> regles()
     v.push_back({"tests/motdepasse", {}, avecCeQuiEstDessous("motdepasse"), fichiers, false});
     v.push_back({"tests/installation", {}, avecCeQuiEstDessous("installation"), fichiers, false});
     v.push_back({"tests/niveaux", {}, avecCeQuiEstDessous("niveaux"), fichiers, false});
+    v.push_back({"tests/suivi", {}, avecCeQuiEstDessous("suivi"), reunion({fichiers, {"utilisateur.h"}}), false});
     v.push_back({"tests/app/fenetre", {}, avecCeQuiEstDessous("app/fenetre"), horsQt, false});
     v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});
     v.push_back({"tests/app/fiches", {}, avecCeQuiEstDessous("app/fiches"), fichiers, false});

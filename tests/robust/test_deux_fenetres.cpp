@@ -5,32 +5,41 @@
 // place, or nothing when that model is no longer there; the window's number
 // then follows its model, so that pressing again deletes that model or is
 // refused again. So no save is ever lost, no deleted model comes back and
-// no deletion removes a model that its window does not mean. And the folder's lock: a change
-// waits for another writer, gives up after two seconds, and loads never
-// wait.
+// no deletion removes a model that its window does not mean. And the lock
+// of the file, without which nothing is written: a change waits for another
+// writer, is refused after two seconds (a lock held forever, a writer
+// stalled inside its rewrite), and loads never wait; windows in separate
+// processes that save and delete at the same moment lose nothing, in an
+// ordinary folder and in one that may be written but not listed, as root
+// and as an ordinary account.
 //
 // PLIVAREL_GRAINE fixes the seed of the mixes (printed by every run),
 // PLIVAREL_MELANGES their number.
 
 #include "models/gestion.h"
 #include "fichiers/remplace.h"
+#include "tests/support/banc.h"
 #include "tests/support/bureau_test.h"
 #include "tests/support/outils.h"
+#include "tests/support/utilisateur.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <thread>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
+#include <thread>
 
 using namespace plivarel;
 using namespace plivarel::test;
@@ -175,22 +184,63 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
 }
 
 // ---------------------------------------------------------------------------
-// The folder's lock, held by another process as another window would hold it.
+// The lock of the file, held by another process as another window would
+// hold it. Each case runs in a fresh folder of the given mode, in a child
+// process of the given account, and reports what went wrong.
 
+enum class Compte { ceCompte, ordinaire };
+
+struct CasVerrou {
+    Compte compte;
+    mode_t mode; // of the folder while the case runs
+};
+void PrintTo(const CasVerrou& c, std::ostream* os)
+{
+    *os << (c.compte == Compte::ordinaire ? "ordinary account" : "this account") << ", folder "
+        << (c.mode == 0333 ? "0333" : "0755");
+}
+
+std::string nomCas(const ::testing::TestParamInfo<CasVerrou>& i)
+{
+    return std::string(i.param.compte == Compte::ordinaire ? "compteOrdinaire" : "ceCompte")
+           + (i.param.mode == 0333 ? "_dossier0333" : "_dossier0755");
+}
+
+// A mismatch found by a case, for its report.
+void verifie(std::string& rapport, bool vrai, const std::string& quoi)
+{
+    if (!vrai)
+        rapport += quoi + "\n";
+}
+
+// Runs travail in a fresh folder holding depart, made the given mode for
+// the run, as the given account: the report, empty when all held.
+std::string dansLeDossier(const CasVerrou& c, const std::vector<std::string>& depart,
+                          const std::function<std::string()>& travail)
+{
+    DossierTemporaire dossier;
+    ecritFichier(nomFichierModeles, fichierDe(depart));
+    if (c.compte == Compte::ordinaire)
+        donneALUtilisateur(dossier.chemin());
+    if (::chmod(dossier.chemin().c_str(), c.mode) != 0)
+        return "chmod failed";
+    return c.compte == Compte::ordinaire ? commeUtilisateur(travail) : dansUnFils(travail, std::chrono::seconds(60));
+}
+
+// Another window holding the lock, in a child: it takes the lock, says so,
+// runs pendant after duree, and lets go; unless killed first.
 class Verrou {
 public:
-    // Takes the lock in a child, which then runs pendant and, unless it is
-    // killed first, lets go after duree.
-    Verrou(std::chrono::milliseconds duree, const std::function<void()>& pendant = {})
+    explicit Verrou(std::chrono::milliseconds duree, const std::function<void()>& pendant = {})
     {
         int tube[2];
         if (::pipe(tube) != 0)
-            throw std::runtime_error("pipe");
+            return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(tube[0]);
             CibleFichier cible(nomFichierModeles);
-            if (!cible.verrouille(0ms))
+            if (cible.verrouille(0ms) != CibleFichier::Verrou::obtenu)
                 ::_exit(2);
             (void)!::write(tube[1], "v", 1);
             std::this_thread::sleep_for(duree);
@@ -200,69 +250,285 @@ public:
         }
         ::close(tube[1]);
         char c = 0;
-        const bool pret = ::read(tube[0], &c, 1) == 1;
+        tient_ = pid_ > 0 && ::read(tube[0], &c, 1) == 1;
         ::close(tube[0]);
-        if (!pret)
-            throw std::runtime_error("the lock was not taken");
     }
     ~Verrou()
     {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
     }
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;
 
+    // Whether the child took the lock.
+    bool tient() const { return tient_; }
     // Waits for the child to let go by itself.
-    void attendsLaFin() { ::waitpid(pid_, nullptr, 0); }
+    void attendsLaFin()
+    {
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
 
 private:
     pid_t pid_ = -1;
+    bool tient_ = false;
+};
+
+// A window in a child that saves motif, through its own handler, and stops
+// inside the rewrite with the lock held: its new content written and
+// flushed, the rename over the file not made yet, until it is told to go
+// on, as a writer on a slow file server or a stopped process would.
+class EcrivainBloque {
+public:
+    explicit EcrivainBloque(const std::string& motif)
+    {
+        int versFils[2], versPere[2];
+        if (::pipe(versFils) != 0 || ::pipe(versPere) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(versFils[1]);
+            ::close(versPere[0]);
+            lecture = versFils[0];
+            ecriture = versPere[1];
+            Fenetre w("");
+            peins(w.f.plateau.Text1, motif);
+            appelsRemplacement().renomme = [](int d1, const char* de, int d2, const char* vers) {
+                char c = 0;
+                if (::write(ecriture, "b", 1) != 1 || ::read(lecture, &c, 1) != 1)
+                    ::_exit(3);
+                return appelsSysteme().renomme(d1, de, d2, vers);
+            };
+            w.f.sauve_Click();
+            (void)!::write(ecriture, w.f.Commente.data(), w.f.Commente.size());
+            ::_exit(0);
+        }
+        ::close(versFils[0]);
+        ::close(versPere[1]);
+        ecrit_ = versFils[1];
+        lit_ = versPere[0];
+        pollfd p{lit_, POLLIN, 0};
+        char c = 0;
+        bloque_ = pid_ > 0 && ::poll(&p, 1, 20000) == 1 && ::read(lit_, &c, 1) == 1 && c == 'b';
+    }
+    ~EcrivainBloque()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(ecrit_);
+        ::close(lit_);
+    }
+    EcrivainBloque(const EcrivainBloque&) = delete;
+    EcrivainBloque& operator=(const EcrivainBloque&) = delete;
+
+    // Whether it stopped inside its rewrite.
+    bool bloque() const { return bloque_; }
+    // Lets it finish; its status text.
+    std::string termine()
+    {
+        (void)!::write(ecrit_, "c", 1);
+        std::string recu;
+        char tampon[256];
+        for (ssize_t k; (k = ::read(lit_, tampon, sizeof tampon)) > 0;)
+            recu.append(tampon, static_cast<std::size_t>(k));
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return recu;
+    }
+
+private:
+    inline static int lecture = -1, ecriture = -1; // the child's ends
+    pid_t pid_ = -1;
+    int ecrit_ = -1, lit_ = -1;
+    bool bloque_ = false;
 };
 
 const std::string A = numero(1);
+const std::string B = numero(4);
 const std::string H = numero(2);
 const std::string P = numero(3);
 
-TEST(VerrouDuDossier, AChangeWaitsForAnotherWriterAndAppliesToWhatItWrote)
+using Horloge = std::chrono::steady_clock;
+
+class VerrouDuFichier : public ::testing::TestWithParam<CasVerrou> {};
+
+// The other writer appends H while it holds the lock: a save that did not
+// wait would read the file before H and then lose it.
+TEST_P(VerrouDuFichier, AChangeWaitsForAnotherWriterAndAppliesToWhatItWrote)
 {
-    DossierTemporaire dossier;
-    ecritFichier(nomFichierModeles, fichierDe({A}));
-    BureauTest bureau;
-    Form1 f(bureau, reglagesDeTest(""));
-    f.Form_Load();
-    peins(f.plateau.Text1, P);
-    {
-        // The other writer appends H while it holds the lock: a save that
-        // did not wait would read the file before H and then lose it.
+    const std::string rapport = dansLeDossier(GetParam(), {A}, [] {
+        std::string r;
+        Fenetre w("");
+        Form1& f = w.f;
+        peins(f.plateau.Text1, P);
         Verrou v(300ms, [] { (void)remplaceFichier(nomFichierModeles, fichierDe({A, H}), 0644); });
+        verifie(r, v.tient(), "the other writer could not take the lock");
         f.sauve_Click();
         v.attendsLaFin();
-    }
-    EXPECT_EQ(f.Commente, "Modèle :  3 ajouté.");
-    EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A, H, P}));
+        verifie(r, f.Commente == "Modèle :  3 ajouté.", "status \"" + f.Commente + "\"");
+        verifie(r, litFichier(nomFichierModeles) == fichierDe({A, H, P}), "file: " + litFichier(nomFichierModeles));
+        struct stat st {};
+        verifie(r, ::stat(verrouModeles.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0,
+                "no empty lock file beside the model file");
+        return r;
+    });
+    EXPECT_EQ(rapport, "");
 }
 
-TEST(VerrouDuDossier, ALockNotHadInTwoSecondsIsGivenUpAndLoadsNeverWait)
+// A lock that another writer never lets go: after the wait each change is
+// refused, the file is as it was, and the window shows it; loads never wait.
+TEST_P(VerrouDuFichier, ALockHeldForeverRefusesEveryChangeAndLoadsNeverWait)
 {
-    DossierTemporaire dossier;
-    ecritFichier(nomFichierModeles, fichierDe({A}));
-    BureauTest bureau;
-    Form1 f(bureau, reglagesDeTest(""));
-    const Verrou v(1h);
-
-    auto debut = std::chrono::steady_clock::now();
-    f.Form_Load();
-    f.modele_Click();
-    EXPECT_LT(std::chrono::steady_clock::now() - debut, attenteVerrou) << "a load waited for the lock";
-    EXPECT_EQ(f.liste.nbModeles, 1);
-
-    peins(f.plateau.Text1, P);
-    debut = std::chrono::steady_clock::now();
-    f.sauve_Click();
-    EXPECT_GE(std::chrono::steady_clock::now() - debut, attenteVerrou) << "the save did not wait for the lock";
-    EXPECT_EQ(f.Commente, "Modèle :  2 ajouté.");
-    EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A, P}));
+    const std::string rapport = dansLeDossier(GetParam(), {A, B}, [] {
+        std::string r;
+        BureauTest bureau;
+        Form1 f(bureau, reglagesDeTest(""));
+        const Verrou v(1h);
+        verifie(r, v.tient(), "the other writer could not take the lock");
+        auto debut = Horloge::now();
+        f.Form_Load();
+        f.modele_Click();
+        verifie(r, Horloge::now() - debut < attenteVerrou, "a load waited for the lock");
+        verifie(r, f.liste.nbModeles == 2, "the load did not read the file");
+        peins(f.plateau.Text1, P);
+        for (const bool sauve : {true, false}) {
+            debut = Horloge::now();
+            sauve ? f.sauve_Click() : f.supprime_Click();
+            const std::string quoi = sauve ? "save" : "deletion";
+            verifie(r, Horloge::now() - debut >= attenteVerrou, "the " + quoi + " did not wait for the lock");
+            verifie(r, f.Commente == "Fichier occupé : rien n'a changé.", quoi + ": status \"" + f.Commente + "\"");
+            verifie(r, litFichier(nomFichierModeles) == fichierDe({A, B}), quoi + " wrote without the lock");
+            verifie(r, f.liste.nbModeles == 2, quoi + ": the list is not the file");
+        }
+        return r;
+    });
+    EXPECT_EQ(rapport, "");
 }
+
+// Another window stopped inside its rewrite, lock held: this window's save
+// and deletion are refused; once the other finishes, its model is in the
+// file, and this window's next save keeps it.
+TEST_P(VerrouDuFichier, AWriterStalledInsideItsRewriteKeepsEveryOtherChangeOut)
+{
+    const std::string rapport = dansLeDossier(GetParam(), {A}, [] {
+        std::string r;
+        Fenetre w("");
+        Form1& f = w.f;
+        peins(f.plateau.Text1, P);
+        EcrivainBloque autre(H);
+        verifie(r, autre.bloque(), "the other window never stopped inside its rewrite");
+        f.sauve_Click();
+        verifie(r, f.Commente == attendu::fichierOccupe, "save: status \"" + f.Commente + "\"");
+        f.numModele = 0;
+        f.supprime_Click();
+        verifie(r, f.Commente == attendu::fichierOccupe, "deletion: status \"" + f.Commente + "\"");
+        verifie(r, litFichier(nomFichierModeles) == fichierDe({A}), "written during the other's rewrite");
+        const std::string commenteAutre = autre.termine();
+        verifie(r, commenteAutre == "Modèle :  2 ajouté.", "the other window: \"" + commenteAutre + "\"");
+        verifie(r, litFichier(nomFichierModeles) == fichierDe({A, H}), "after the other's rewrite: " + litFichier(nomFichierModeles));
+        f.sauve_Click();
+        verifie(r, f.Commente == "Modèle :  3 ajouté.", "save again: status \"" + f.Commente + "\"");
+        verifie(r, litFichier(nomFichierModeles) == fichierDe({A, H, P}), "the other's model was lost");
+        return r;
+    });
+    EXPECT_EQ(rapport, "");
+}
+
+// Windows in separate processes, each saving models of its own and
+// deleting half of them again, all at once: the file ends holding exactly
+// the models that were reported added and not reported deleted.
+TEST_P(VerrouDuFichier, WindowsWritingAtOnceLoseNoModelAndBringNoneBack)
+{
+    constexpr int fenetres = 4, tours = 25;
+    const std::string rapport = dansLeDossier(GetParam(), {A, B}, [] {
+        int depart[2];
+        if (::pipe(depart) != 0)
+            return std::string("pipe failed");
+        std::vector<std::pair<pid_t, int>> fils;
+        for (int k = 0; k < fenetres; ++k) {
+            int tube[2];
+            if (::pipe(tube) != 0)
+                return std::string("pipe failed");
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(tube[0]);
+                ::close(depart[1]);
+                char c = 0;
+                if (::read(depart[0], &c, 1) != 1)
+                    ::_exit(2);
+                Fenetre w("");
+                Form1& f = w.f;
+                std::string gardes; // the models of this window left in the file, one a line
+                std::set<std::string> vivants;
+                for (int t = 0; t < tours; ++t) {
+                    const std::string motif = numero(static_cast<unsigned>(1000 * (k + 1) + t));
+                    peins(f.plateau.Text1, motif);
+                    f.sauve_Click();
+                    if (f.Commente.starts_with("Modèle : ") && f.Commente.ends_with(" ajouté."))
+                        vivants.insert(motif);
+                    if (t % 2)
+                        continue;
+                    const auto fin = f.liste.modeles.begin() + f.liste.nbModeles;
+                    const auto ou = std::find(f.liste.modeles.begin(), fin, motif);
+                    if (ou == fin)
+                        continue;
+                    f.numModele = static_cast<int>(ou - f.liste.modeles.begin());
+                    f.supprime_Click();
+                    // "Modèle  7 supprimé.", not a refusal that ends alike.
+                    if (f.Commente.starts_with("Modèle ") && f.Commente.ends_with(" supprimé."))
+                        vivants.erase(motif);
+                }
+                for (const std::string& m : vivants)
+                    gardes += m + '\n';
+                (void)!::write(tube[1], gardes.data(), gardes.size());
+                ::_exit(0);
+            }
+            ::close(tube[1]);
+            fils.emplace_back(pid, tube[0]);
+        }
+        ::close(depart[0]);
+        const std::string partez(fenetres, 'p');
+        (void)!::write(depart[1], partez.data(), partez.size());
+        ::close(depart[1]);
+        std::vector<std::string> attendu{A, B};
+        for (auto [pid, fd] : fils) {
+            std::string recu;
+            char tampon[4096];
+            for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;)
+                recu.append(tampon, static_cast<std::size_t>(n));
+            ::close(fd);
+            int statut = 0;
+            ::waitpid(pid, &statut, 0);
+            if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+                return std::string("a window ended badly");
+            for (const std::string& m : lignesDu(recu))
+                attendu.push_back(m);
+        }
+        std::vector<std::string> fichier = lignesDu(litFichier(nomFichierModeles));
+        std::sort(attendu.begin(), attendu.end());
+        std::sort(fichier.begin(), fichier.end());
+        if (fichier == attendu)
+            return std::string();
+        std::set<std::string> dans(fichier.begin(), fichier.end()), voulu(attendu.begin(), attendu.end());
+        int perdus = 0, revenus = 0;
+        for (const std::string& m : voulu)
+            perdus += !dans.count(m);
+        for (const std::string& m : dans)
+            revenus += !voulu.count(m);
+        return std::to_string(perdus) + " models lost, " + std::to_string(revenus) + " deleted ones back, "
+               + std::to_string(fichier.size()) + " lines for " + std::to_string(attendu.size()) + " models";
+    });
+    EXPECT_EQ(rapport, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Comptes, VerrouDuFichier,
+                         ::testing::Values(CasVerrou{Compte::ceCompte, 0755}, CasVerrou{Compte::ceCompte, 0333},
+                                           CasVerrou{Compte::ordinaire, 0755}, CasVerrou{Compte::ordinaire, 0333}),
+                         nomCas);
 
 } // namespace

@@ -216,11 +216,14 @@ std::string lignes(int n, char remplissage)
 }
 
 // The working folder, byte for byte: every entry with its kind and content,
-// one level into a directory. Any stray temporary file shows.
+// one level into a directory, but for the lock file that the first change
+// leaves for good. Any stray temporary file shows.
 std::string releveDossier(const fs::path& d = ".")
 {
     std::vector<std::pair<std::string, std::string>> entrees;
     for (const fs::directory_entry& e : fs::directory_iterator(d)) {
+        if (e.path().filename() == verrouModeles)
+            continue;
         const fs::file_status st = e.symlink_status();
         std::string c;
         if (fs::is_regular_file(st))

@@ -81,10 +81,12 @@ void entreDansDossierDeModeles(const std::filesystem::path& racine, int n)
     std::filesystem::current_path(sous);
 }
 
-std::map<std::string, std::string> etatDuDossier(const std::filesystem::path& dossier)
+std::map<std::string, std::string> etatDuDossier(const std::filesystem::path& dossier, bool sansVerrou)
 {
     std::map<std::string, std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+        if (sansVerrou && e.path().filename() == verrouModeles)
+            continue;
         struct stat st {};
         ::lstat(e.path().c_str(), &st);
         std::string d = std::to_string(st.st_mode) + ' ' + std::to_string(st.st_size) + ' '

@@ -35,6 +35,11 @@ std::vector<std::string> modelesDistincts(int n);
 // load reads it back unchanged.
 std::string fichierDe(const std::vector<std::string>& modeles);
 
+// The lock file that the first save or deletion makes beside "modeles.txt"
+// and that stays there, empty; a folder compared before and after a change
+// leaves it out.
+inline const std::string verrouModeles = ".modeles.txt.verrou";
+
 // Makes a fresh temporary folder the current directory for the lifetime of
 // the object, and goes back and removes it afterwards.
 class DossierTemporaire {
@@ -57,8 +62,10 @@ void entreDansDossierDeModeles(const std::filesystem::path& racine, int n);
 
 // What a folder looks like: each entry with its type, size, inode and
 // modification time, and the bytes of small regular files. Equal before and
-// after an operation when the operation wrote nothing there.
-std::map<std::string, std::string> etatDuDossier(const std::filesystem::path& dossier);
+// after an operation when the operation wrote nothing there. sansVerrou
+// leaves the lock file out, which a change that wrote nothing may still
+// have made.
+std::map<std::string, std::string> etatDuDossier(const std::filesystem::path& dossier, bool sansVerrou = false);
 
 void ecritFichier(const std::filesystem::path& p, const std::string& contenu);
 std::string litFichier(const std::filesystem::path& p);

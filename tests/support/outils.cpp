@@ -8,7 +8,8 @@ bool estRefus(const std::string& texte)
 {
     return texte == attendu::ecritureImpossible || texte == attendu::listePleine
            || texte == attendu::fichierTropLong || texte == attendu::fichierIllisible
-           || texte == attendu::fichierChange || texte == attendu::modeleDisparu;
+           || texte == attendu::fichierChange || texte == attendu::modeleDisparu
+           || texte == attendu::fichierOccupe || texte == attendu::verrouImpossible;
 }
 
 Reglages reglagesDeTest(const std::string& reglage)

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the program written out here, apart from the program's own
 // tables, for the tests of the core and of the view to compare with: a
-// text changed by mistake in app/textes.h then fails the tests that show it.
+// text changed by mistake in app/fenetre/textes.h then fails the tests that show it.
 
 #include <string>
 #include <vector>
@@ -33,6 +33,8 @@ inline constexpr const char* fichierTropLong = "Plus de 1001 modèles : rien n'a
 inline constexpr const char* fichierIllisible = "Lecture impossible : rien n'a changé.";
 inline constexpr const char* fichierChange = "Le fichier a changé : rien n'est supprimé.";
 inline constexpr const char* modeleDisparu = "Ce modèle n'est plus dans le fichier.";
+inline constexpr const char* fichierOccupe = "Fichier occupé : rien n'a changé.";
+inline constexpr const char* verrouImpossible = "Verrou impossible : rien n'a changé.";
 } // namespace attendu
 
 } // namespace plivarel::test

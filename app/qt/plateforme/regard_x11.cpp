@@ -261,9 +261,8 @@ PreparationTableau prepareTableau(const Affichage& a)
     const std::optional<RegardEcran> regard = regardeEcranX(a.x);
     if (!regard)
         return {}; // no X server: the start-up that follows says so
-    const double facteur = facteurTableau(tailleFenetrePrevue(), regard->ecran);
-    if (facteur <= 0)
-        return {};
+    const ChoixTableau choix = choixTableau(tailleFenetrePrevue(), regard->ecran);
+    const double facteur = choix.facteur;
     // Qt multiplies QT_SCALE_FACTOR by the screen's own scale, unless the
     // screen's scale is turned off; a factor per screen would replace the
     // screen's scale, so --tableau, which decides the whole scale, drops it.
@@ -274,6 +273,11 @@ PreparationTableau prepareTableau(const Affichage& a)
     ::setenv("QT_SCALE_FACTOR", nombre(qt).c_str(), 1);
     const std::string zone = std::to_string(regard->ecran.disponible.largeur) + "x"
                              + std::to_string(regard->ecran.disponible.hauteur) + " pixels";
+    if (!choix.tient) {
+        // Centred as the ordinary window is, passing the screen's edges.
+        return {std::nullopt, "plivarel : tableau interactif, facteur " + nombre(facteur) + " : l'écran (zone de "
+                                  + zone + ") est plus petit que la fenêtre, qui garde sa taille ordinaire.\n"};
+    }
     return {regard->ecran, "plivarel : tableau interactif, facteur " + nombre(facteur) + " (zone de " + zone
                                + (regard->cadreDonne ? "" : ", cadre de la fenêtre supposé") + ")\n"};
 }

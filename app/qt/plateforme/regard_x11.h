@@ -25,9 +25,11 @@ struct PreparationTableau {
 // For --tableau, before QApplication: measures the X screen, with one short
 // connection to the X display that a names and no window shown, and sets
 // QT_SCALE_FACTOR (over any value already there) so that the window with
-// its frame fills the available area. RandR, which tells the monitors
-// apart, is opened only here, so that the drill never loads it itself;
-// without it the whole X screen is the monitor.
+// its frame fills the available area. Never below 1 (choixTableau): on a
+// screen too small for the window, the factor is 1, said so, and the window
+// is centred as it ordinarily is, with nothing in ecran. RandR, which tells
+// the monitors apart, is opened only here, so that the drill never loads it
+// itself; without it the whole X screen is the monitor.
 PreparationTableau prepareTableau(const Affichage& a);
 
 } // namespace plivarel

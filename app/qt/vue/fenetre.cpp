@@ -1,11 +1,12 @@
 #include "app/qt/vue/fenetre.h"
 
+#include "app/fenetre/textes.h"
 #include "app/qt/vue/bouton.h"
+#include "app/qt/vue/commente.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/pixels.h"
 #include "app/qt/vue/surface.h"
 #include "app/qt/vue/vue_grille.h"
-#include "app/fenetre/textes.h"
 
 #include <QAccessible>
 #include <QMenuBar>
@@ -86,7 +87,7 @@ void FenetreForm1::creeControles()
     }
 
     const Placement& pc = placement(Controle::Commente);
-    commente_ = new QPlainTextEdit(surface_);
+    commente_ = new BoiteCommente(surface_);
     commente_->setObjectName(QStringLiteral("Commente"));
     commente_->setGeometry(rectQt(pc.rect));
     commente_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

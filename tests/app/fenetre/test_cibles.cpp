@@ -1,7 +1,9 @@
 // Where a save or a deletion writes, and when it must not: a symbolic link
 // is written through and stays a link, a dangling link creates the file it
 // names, a hard link gets a new file, and a file that this account could
-// not read, or could not write in place, is left exactly as it was. Each
+// not read, or could not write in place, is left exactly as it was. The
+// lock file goes beside the file written; where no lock can be had,
+// nothing is written. Each
 // row is a real folder; the window runs as an ordinary account, so that
 // file modes count even when the tests run as root.
 
@@ -177,6 +179,9 @@ TEST_P(Cible, ASaveOrDeletionWritesThroughLinksAndNeverReplacesWhatItMayNotWrite
 }
 
 const std::string ajoute1 = "Modèle :  1 ajouté.";
+// The lock file that a change makes beside the file it writes (or would
+// write), empty: readable by all and writable by its maker.
+const std::string verrou = "fichier 0644 ";
 const std::string ajoute2 = "Modèle :  2 ajouté.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, Action::sauve, ajoute2, 1,
                  {{"modeles.txt", "-> partage/modeles.txt"},
                   {"partage", "dossier"},
+                  {"partage/.modeles.txt.verrou", verrou},
                   {"partage/modeles.txt", fichier({m('A'), dessin})}}},
         // A chain of links, relative then absolute: the file at its end.
         CasCible{"chaineDeLiens",
@@ -203,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, Action::supprime, "Modèle  1 supprimé.", 2,
                  {{"modeles.txt", "-> partage/lien"},
                   {"partage", "dossier"},
+                  {"partage/.vrai.txt.verrou", verrou},
                   {"partage/lien", "-> ./partage/vrai.txt"},
                   {"partage/vrai.txt", fichier({m('A')})}}},
         CasCible{"lienPendant",
@@ -213,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, Action::sauve, ajoute1, 0,
                  {{"modeles.txt", "-> partage/nouveau.txt"},
                   {"partage", "dossier"},
+                  {"partage/.nouveau.txt.verrou", verrou},
                   {"partage/nouveau.txt", fichier({dessin})}}},
         CasCible{"lienPendantVersUnDossierAbsent",
                  [] { fs::create_symlink("absent/modeles.txt", "modeles.txt"); }, {}, Action::sauve,
@@ -224,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_hard_link("modeles.txt", "copie.txt");
                  },
                  {}, Action::sauve, ajoute2, 1,
-                 {{"modeles.txt", fichier({m('A'), dessin})}, {"copie.txt", fichier({m('A')})}}},
+                 {{"modeles.txt", fichier({m('A'), dessin})}, {"copie.txt", fichier({m('A')})},
+                  {".modeles.txt.verrou", verrou}}},
         CasCible{"lectureSeuleSauve",
                  [] {
                      ecritFichier("modeles.txt", fichierDe({m('A')}));
@@ -232,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                         | fs::perms::others_read);
                  },
                  {}, Action::sauve, attendu::ecritureImpossible, 1,
-                 {{"modeles.txt", fichier({m('A')}, "0444")}}},
+                 {{"modeles.txt", fichier({m('A')}, "0444")}, {".modeles.txt.verrou", verrou}}},
         CasCible{"lectureSeuleSupprime",
                  [] {
                      ecritFichier("modeles.txt", fichierDe({m('A'), m('B')}));
@@ -240,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                         | fs::perms::others_read);
                  },
                  {}, Action::supprime, attendu::ecritureImpossible, 2,
-                 {{"modeles.txt", fichier({m('A'), m('B')}, "0444")}}},
+                 {{"modeles.txt", fichier({m('A'), m('B')}, "0444")}, {".modeles.txt.verrou", verrou}}},
         // Mode 600 of another account (as root), or mode 000 of one's own.
         CasCible{"illisibleSauve",
                  [] { ecritFichier("modeles.txt", fichierDe({m('A'), m('B')})); },
@@ -266,6 +275,56 @@ INSTANTIATE_TEST_SUITE_P(
                                               | fs::perms::others_exec);
                  },
                  Action::sauve, attendu::ecritureImpossible, 1, {{"modeles.txt", fichier({m('A')})}}},
+        // The pupils' share with the teachers' lock file in it: the lock is
+        // had, the write is not.
+        CasCible{"dossierEnLectureSeuleAvecVerrou",
+                 [] {
+                     ecritFichier("modeles.txt", fichierDe({m('A')}));
+                     ecritFichier(".modeles.txt.verrou", "");
+                 },
+                 [] {
+                     fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                                              | fs::perms::group_exec | fs::perms::others_read
+                                              | fs::perms::others_exec);
+                 },
+                 Action::supprime, attendu::ecritureImpossible, 1,
+                 {{".modeles.txt.verrou", verrou}, {"modeles.txt", fichier({m('A')})}}},
+        // Another account's lock file, which this one may only read: a lock
+        // needs no more.
+        CasCible{"verrouDUnAutreCompte",
+                 [] { ecritFichier("modeles.txt", fichierDe({m('A')})); },
+                 [] {
+                     ecritFichier(".modeles.txt.verrou", "");
+                     fs::permissions(".modeles.txt.verrou",
+                                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                 },
+                 Action::sauve, ajoute2, 1,
+                 {{".modeles.txt.verrou", "fichier 0444 "}, {"modeles.txt", fichier({m('A'), dessin})}}},
+        // No lock can be had where the file itself could be replaced: a lock
+        // file that cannot be opened, a folder or a link in its place (never
+        // followed). Nothing is written.
+        CasCible{"verrouIllisible",
+                 [] { ecritFichier("modeles.txt", fichierDe({m('A')})); },
+                 [] {
+                     ecritFichier(".modeles.txt.verrou", "");
+                     fs::permissions(".modeles.txt.verrou", fs::perms::none);
+                 },
+                 Action::sauve, attendu::verrouImpossible, 1,
+                 {{".modeles.txt.verrou", "fichier 0000 ?"}, {"modeles.txt", fichier({m('A')})}}},
+        CasCible{"dossierALaPlaceDuVerrou",
+                 [] {
+                     ecritFichier("modeles.txt", fichierDe({m('A'), m('B')}));
+                     fs::create_directory(".modeles.txt.verrou");
+                 },
+                 {}, Action::supprime, attendu::verrouImpossible, 2,
+                 {{".modeles.txt.verrou", "dossier"}, {"modeles.txt", fichier({m('A'), m('B')})}}},
+        CasCible{"lienALaPlaceDuVerrou",
+                 [] {
+                     ecritFichier("modeles.txt", fichierDe({m('A')}));
+                     fs::create_symlink("ailleurs", ".modeles.txt.verrou");
+                 },
+                 {}, Action::sauve, attendu::verrouImpossible, 1,
+                 {{".modeles.txt.verrou", "-> ailleurs"}, {"modeles.txt", fichier({m('A')})}}},
         CasCible{"fifo", [] { ASSERT_EQ(::mkfifo("modeles.txt", 0644), 0); }, {}, Action::sauve,
                  attendu::fichierIllisible, 0, {{"modeles.txt", "autre"}}},
         CasCible{"dossierAuDemarrage",
@@ -283,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, Action::sauve, attendu::ecritureImpossible, 1,
                  {{"modeles.txt", "-> plein/modeles.txt"},
                   {"plein", "dossier"},
+                  {"plein/.modeles.txt.verrou", verrou},
                   {"plein/modeles.txt", fichier({m('A')})}},
                  true}),
     [](const auto& p) { return std::string(p.param.nom); });

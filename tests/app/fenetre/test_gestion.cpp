@@ -49,11 +49,13 @@ std::vector<std::string> sans(std::vector<std::string> v, std::size_t i)
     return v;
 }
 
+// Every entry but the lock file, which a change may have made.
 std::set<std::string> entrees(const fs::path& dossier)
 {
     std::set<std::string> s;
     for (const auto& e : fs::directory_iterator(dossier))
-        s.insert(e.path().filename().string());
+        if (e.path().filename() != verrouModeles)
+            s.insert(e.path().filename().string());
     return s;
 }
 
@@ -374,7 +376,7 @@ TEST_P(EcritureImpossible, SaysSoLeavesTheFolderAsItWasAndReloadsTheListFromIt)
 
     const int relus = cause == Cause::dossier ? 0 : 4;
     EXPECT_EQ(rapport, std::string(attendu::ecritureImpossible) + '\n' + std::to_string(relus) + '\n' + surDisque);
-    EXPECT_EQ(etatDuDossier("."), avant) << "the folder changed";
+    EXPECT_EQ(etatDuDossier(".", true), avant) << "the folder changed";
     EXPECT_EQ(entrees("."), std::set<std::string>{"modeles.txt"});
     if (cause == Cause::dossier)
         EXPECT_EQ(litFichier("modeles.txt/dedans"), "x");

@@ -200,7 +200,7 @@ TEST_P(OrdreDesAppels, WriteFlushNameFlushFolderAndAFailedStepLeavesTheOldFileWh
         EXPECT_EQ(commente, attendu::ecritureImpossible);
         EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A}));
     }
-    EXPECT_EQ(entrees(), std::set<std::string>{nomFichierModeles}) << "a temporary file was left";
+    EXPECT_EQ(entrees(), (std::set<std::string>{nomFichierModeles, verrouModeles})) << "a temporary file was left";
 }
 
 using enum Appel;
@@ -245,7 +245,7 @@ TEST_P(TemporaireNomme, AFailureRemovesTheNamedTemporary)
     }
     EXPECT_EQ(commente, attendu::ecritureImpossible);
     EXPECT_EQ(litFichier(nomFichierModeles), fichierDe({A}));
-    EXPECT_EQ(entrees(), std::set<std::string>{nomFichierModeles}) << "a temporary file was left";
+    EXPECT_EQ(entrees(), (std::set<std::string>{nomFichierModeles, verrouModeles})) << "a temporary file was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Appels, TemporaireNomme, ::testing::Values(ecrit, fsyncFichier, renomme),
@@ -394,6 +394,7 @@ TEST(TemporairesPerimes, ASaveRemovesOnlyItsOwnTemporariesOlderThanAMinute)
     }
 
     EXPECT_EQ(sauveDessin(), "Modèle :  2 ajouté.");
+    restants.insert(verrouModeles);
     EXPECT_EQ(entrees(), restants);
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -111,7 +113,7 @@ TEST(ModelesDemandes, NoModelIsAnErrorThatTellsAMissingFileFromAnEmptyOne)
     EXPECT_EQ(modelesDemandes(quatre, 3, true, 1).erreur, "il n'y a pas de modèle n° 4 : les modèles vont de 1 à 3");
 }
 
-TEST(RefusSortie, TheModelFileAndFoldersAreNeverTheOutput)
+TEST(RefusSortie, TheModelFileFoldersFifosAndDevicesAreNeverTheOutput)
 {
     DossierTemporaire dossier;
     ecritFichier("modeles.txt", "000\n");
@@ -121,6 +123,14 @@ TEST(RefusSortie, TheModelFileAndFoldersAreNeverTheOutput)
     EXPECT_NE(refusSortie("./rangement/../modeles.txt").find("est le fichier des modèles"), std::string::npos);
     EXPECT_NE(refusSortie("lien.pdf").find("est le fichier des modèles"), std::string::npos);
     EXPECT_NE(refusSortie("rangement").find("est un dossier"), std::string::npos);
+    // Nothing but a regular file, links followed: a FIFO, a device.
+    ASSERT_EQ(::mkfifo("tube.pdf", 0644), 0);
+    std::filesystem::create_symlink("tube.pdf", "lien-tube.pdf");
+    std::filesystem::create_symlink("/dev/null", "nul.pdf");
+    for (const char* special : {"tube.pdf", "lien-tube.pdf", "nul.pdf", "/dev/null"})
+        EXPECT_EQ(refusSortie(special), std::string("« ") + special + " » n'est pas un fichier ordinaire : choisissez un autre nom");
+    std::filesystem::create_symlink("absent.pdf", "lien-pendant.pdf");
+    EXPECT_EQ(refusSortie("lien-pendant.pdf"), "");
     EXPECT_NE(refusSortie("").find("vide"), std::string::npos);
     EXPECT_EQ(refusSortie("fiches.pdf"), "");
     EXPECT_EQ(refusSortie("rangement/fiches.pdf"), "");

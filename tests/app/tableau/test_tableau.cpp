@@ -121,4 +121,31 @@ TEST(Tableau, NoFactorWhenNothingFits)
     EXPECT_FALSE(coinTableau(tailleFenetrePrevue(), 0, minuscule));
 }
 
+// Never below 1: a screen smaller than the window gets it at its ordinary
+// size, and says so; one where it fits gets the largest factor.
+TEST(Tableau, NeverBelowOneAndSaysWhenTheWindowDoesNotFit)
+{
+    const Cadre openbox{1, 1, 20, 5};
+    struct Cas {
+        const char* nom;
+        EcranTableau e;
+        double facteur;
+        bool tient;
+    };
+    for (const Cas& c : {Cas{"560x420", {{0, 0, 560, 420}, {0, 0, 560, 420}, openbox}, 1, false},
+                         Cas{"320x240", {{0, 0, 320, 240}, {0, 0, 320, 240}, openbox}, 1, false},
+                         Cas{"30x30", {{0, 0, 30, 30}, {0, 0, 30, 30}, openbox}, 1, false},
+                         Cas{"640x480", {{0, 0, 640, 480}, {0, 0, 640, 480}, openbox}, 1.04, true},
+                         Cas{"1280x1024", {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, openbox}, 2.27, true}}) {
+        SCOPED_TRACE(c.nom);
+        const ChoixTableau choix = choixTableau(tailleFenetrePrevue(), c.e);
+        EXPECT_NEAR(choix.facteur, c.facteur, 0.02);
+        EXPECT_GE(choix.facteur, 1);
+        EXPECT_EQ(choix.tient, c.tient);
+        if (c.tient) {
+            EXPECT_EQ(choix.facteur, facteurTableau(tailleFenetrePrevue(), c.e));
+        }
+    }
+}
+
 } // namespace

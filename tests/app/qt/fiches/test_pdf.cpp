@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -452,11 +454,15 @@ TEST_F(FichesPdf, TheCatalogueShowsEveryModelNumberedOverItsAxis)
 
 // ---- What is refused
 
+// What stands at the name given to -o, besides the regular files.
+enum class Special { aucun, tube, peripherique };
+
 struct CasRefus {
     std::string nom;
     std::vector<std::string> arguments;
     std::optional<std::string> modeles; // the model file, none when absent
     std::string message;                // a part of what stderr says
+    Special special = Special::aucun;   // made as "special.pdf", and still there afterwards
 };
 
 void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
@@ -471,6 +477,13 @@ TEST_P(Refus, StatusTwoAFrenchMessageNoFileWrittenAndTheModelFileUntouched)
         ecritFichier("modeles.txt", *cas.modeles);
     ecritFichier("fiches.pdf", "ancien contenu");
     const auto avant = fs::last_write_time("fiches.pdf");
+    // The null device's numbers, in a node of the test's own (only root
+    // may make one): a program that wrote over it replaces no real device.
+    if (cas.special == Special::tube) {
+        ASSERT_EQ(::mkfifo("special.pdf", 0644), 0);
+    }
+    if (cas.special == Special::peripherique && ::mknod("special.pdf", S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "only root makes a device node";
     std::set<std::string> fichiersAvant;
     for (const auto& e : fs::directory_iterator("."))
         fichiersAvant.insert(e.path().filename().string());
@@ -484,6 +497,10 @@ TEST_P(Refus, StatusTwoAFrenchMessageNoFileWrittenAndTheModelFileUntouched)
     EXPECT_EQ(fichiersApres, fichiersAvant) << "nothing written, no file left over";
     EXPECT_EQ(litFichier("fiches.pdf"), "ancien contenu");
     EXPECT_EQ(fs::last_write_time("fiches.pdf"), avant);
+    if (cas.special != Special::aucun) {
+        const fs::file_type t = fs::symlink_status("special.pdf").type();
+        EXPECT_EQ(t, cas.special == Special::tube ? fs::file_type::fifo : fs::file_type::character) << "replaced";
+    }
     if (cas.modeles) {
         EXPECT_EQ(litFichier("modeles.txt"), *cas.modeles);
     }
@@ -512,7 +529,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "ne peut pas être écrit"},
         CasRefus{"sortie_dossier", {"--fiches", "1", "-o", "."}, cinqModeles, "est un dossier"},
         CasRefus{"sortie_fichier_des_modeles", {"--fiches", "1", "-o", "modeles.txt"}, cinqModeles,
-                 "est le fichier des modèles"}),
+                 "est le fichier des modèles"},
+        CasRefus{"sortie_tube", {"--fiches", "1", "-o", "special.pdf"}, cinqModeles,
+                 "« special.pdf » n'est pas un fichier ordinaire", Special::tube},
+        CasRefus{"catalogue_sur_un_peripherique", {"--catalogue", "-o", "special.pdf"}, cinqModeles,
+                 "« special.pdf » n'est pas un fichier ordinaire", Special::peripherique}),
     [](const ::testing::TestParamInfo<CasRefus>& i) { return i.param.nom; });
 
 TEST_F(FichesPdf, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNoTemporaryFile)

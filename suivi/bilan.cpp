@@ -1,0 +1,202 @@
+#include "suivi/bilan.h"
+
+#include "suivi/texte.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+
+namespace plivarel {
+
+int LigneBilan::partPremierCoup() const
+{
+    if (modelesEssayes == 0)
+        return 0;
+    return static_cast<int>((200LL * reussisPremierCoup + modelesEssayes) / (2LL * modelesEssayes));
+}
+
+std::int64_t LigneBilan::erreursParVerificationDixiemes() const
+{
+    if (verifications == 0)
+        return 0;
+    return (20 * erreurs + verifications) / (2 * verifications);
+}
+
+namespace {
+
+constexpr std::int64_t jamais = std::numeric_limits<std::int64_t>::min();
+
+// The sums, as the reader hands the checks over.
+class Somme : public LecteurSuivi {
+public:
+    void debutFichier(const FichierSuivi& f) override
+    {
+        prenom_ = f.prenom;
+        segments_.clear();
+        courant_ = -1;
+    }
+
+    void ligne(const VueLigneSuivi& v) override
+    {
+        if (courant_ < 0 || segments_[static_cast<std::size_t>(courant_)].niveauEcrit != v.niveauEcrit)
+            courant_ = segment(v.niveauEcrit);
+        Segment& s = segments_[static_cast<std::size_t>(courant_)];
+        LigneBilan& r = lignes[s.ligne];
+        if (r.verifications == 0 || v.date.secondes > r.dernier.secondes)
+            r.dernier = v.date;
+        ++r.verifications;
+        r.erreurs += v.erreurs;
+        if (v.essai == 1) {
+            ++r.modelesEssayes;
+            if (v.erreurs == 0)
+                ++r.reussisPremierCoup;
+        }
+
+        s.dernier = std::max(s.dernier, v.date.secondes);
+        const bool memeModele = s.serie > 0 && v.essai == s.essai + 1
+                                && std::memcmp(s.modele.data(), v.modele.data(), s.modele.size()) == 0;
+        s.serie = v.erreurs == 0 ? 0 : memeModele ? s.serie + 1 : 1;
+        s.aide = s.aide || s.serie >= 3;
+        s.essai = v.essai;
+        std::memcpy(s.modele.data(), v.modele.data(), s.modele.size());
+    }
+
+    void finFichier() override
+    {
+        for (const Segment& s : segments_) {
+            Session& d = derniereSession_[s.ligne];
+            if (s.dernier > d.dernier)
+                d = {s.dernier, s.aide};
+        }
+    }
+
+    std::vector<LigneBilan> lignes;
+
+    void marqueAider()
+    {
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            lignes[i].aAider = derniereSession_[i].aide;
+    }
+
+private:
+    // The checks of one level within one file: one session at that level.
+    struct Segment {
+        std::string niveauEcrit;
+        std::size_t ligne = 0; // in lignes
+        std::int64_t dernier = jamais;
+        bool aide = false;
+        int serie = 0; // checks with errors in a row on one model
+        int essai = 0;
+        std::array<char, cellulesModele> modele{};
+    };
+    struct Session {
+        std::int64_t dernier = jamais;
+        bool aide = false;
+    };
+
+    int segment(std::string_view niveauEcrit)
+    {
+        for (std::size_t i = 0; i < segments_.size(); ++i)
+            if (segments_[i].niveauEcrit == niveauEcrit)
+                return static_cast<int>(i);
+        std::string cle = prenom_;
+        cle += '\0';
+        cle += niveauEcrit;
+        auto [it, nouveau] = index_.try_emplace(std::move(cle), lignes.size());
+        if (nouveau) {
+            LigneBilan r;
+            r.prenom = prenom_;
+            // lisLigne has checked that the level unescapes.
+            r.niveau = desechappe(niveauEcrit).value_or(std::string(niveauEcrit));
+            lignes.push_back(std::move(r));
+            derniereSession_.emplace_back();
+        }
+        Segment s;
+        s.niveauEcrit = niveauEcrit;
+        s.ligne = it->second;
+        segments_.push_back(std::move(s));
+        return static_cast<int>(segments_.size() - 1);
+    }
+
+    std::string prenom_;
+    std::vector<Segment> segments_;
+    int courant_ = -1;
+    std::unordered_map<std::string, std::size_t> index_;
+    std::vector<Session> derniereSession_;
+};
+
+void champTexte(std::string& csv, std::string_view s)
+{
+    csv += '"';
+    if (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@' || s[0] == '\t' || s[0] == '\r'))
+        csv += '\'';
+    for (const char c : s) {
+        if (c == '"')
+            csv += '"';
+        csv += c;
+    }
+    csv += '"';
+}
+
+} // namespace
+
+Bilan litBilan(const std::string& dossierModeles)
+{
+    Somme somme;
+    Bilan b;
+    b.lecture = litSuivi(dossierModeles, somme);
+    somme.marqueAider();
+    b.lignes = std::move(somme.lignes);
+    std::vector<std::pair<std::string, std::string>> cles;
+    std::vector<std::size_t> ordre(b.lignes.size());
+    for (std::size_t i = 0; i < b.lignes.size(); ++i) {
+        cles.emplace_back(texte::cleDeTri(b.lignes[i].prenom), texte::cleDeTri(b.lignes[i].niveau));
+        ordre[i] = i;
+    }
+    std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t c) { return cles[a] < cles[c]; });
+    std::vector<LigneBilan> triees;
+    triees.reserve(b.lignes.size());
+    for (const std::size_t i : ordre)
+        triees.push_back(std::move(b.lignes[i]));
+    b.lignes = std::move(triees);
+    return b;
+}
+
+std::string bilanCsv(const Bilan& bilan)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    const char* const colonnes[] = {"Élève",
+                                    "Niveau",
+                                    "Modèles essayés",
+                                    "Réussis du premier coup",
+                                    "Part réussie du premier coup (%)",
+                                    "Vérifications",
+                                    "Erreurs par vérification",
+                                    "Dernier jour",
+                                    "À aider"};
+    for (const char* c : colonnes) {
+        if (c != colonnes[0])
+            csv += ';';
+        champTexte(csv, c);
+    }
+    csv += "\r\n";
+    for (const LigneBilan& l : bilan.lignes) {
+        champTexte(csv, l.prenom);
+        csv += ';';
+        champTexte(csv, l.niveau);
+        csv += ';' + std::to_string(l.modelesEssayes) + ';' + std::to_string(l.reussisPremierCoup) + ';';
+        if (l.modelesEssayes > 0)
+            csv += std::to_string(l.partPremierCoup());
+        const std::int64_t d = l.erreursParVerificationDixiemes();
+        csv += ';' + std::to_string(l.verifications) + ";\"" + std::to_string(d / 10) + ',' + std::to_string(d % 10)
+               + "\";" + texteJour(l.dernier) + ';';
+        if (l.aAider)
+            champTexte(csv, "oui");
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+} // namespace plivarel

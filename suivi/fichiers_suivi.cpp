@@ -1,0 +1,183 @@
+#include "fichiers_suivi.h"
+
+#include "suivi/journal.h"
+#include "suivi/nom.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plivarel::fichiers_suivi {
+
+namespace {
+
+constexpr std::size_t tailleLecture = 256 * 1024;
+
+// Reads one file's bytes line by line. Every line ends with LF; the bytes
+// after the last LF are a torn line.
+class Decoupe {
+public:
+    Decoupe(Contenu& c, LecteurSuivi* lecteur) : c_(c), lecteur_(lecteur) {}
+
+    // False once the file is known to be no record: the rest is not read.
+    bool ligne(std::string_view l)
+    {
+        if (premiere_) {
+            premiere_ = false;
+            c_.version = versionSuivi(l);
+            return c_.version != VersionSuivi::etranger;
+        }
+        ++c_.lignes;
+        if (c_.version != VersionSuivi::cetteVersion)
+            return true;
+        if (l.size() > longueurMaxLigneSuivi || !lisLigne(l, vue_)) {
+            ++c_.illisibles;
+            return true;
+        }
+        ++c_.verifications;
+        if (lecteur_)
+            lecteur_->ligne(vue_);
+        return true;
+    }
+
+    // The bytes after the last LF, at the end of the file.
+    void fin(std::string_view reste)
+    {
+        if (premiere_) {
+            // No LF at all: an empty file, or a mark cut short, is a record
+            // with nothing whole in it; anything else is not a record.
+            c_.version = enteteSuivi.starts_with(reste) ? VersionSuivi::cetteVersion : VersionSuivi::etranger;
+            if (!reste.empty() && c_.version == VersionSuivi::cetteVersion) {
+                ++c_.lignes;
+                ++c_.illisibles;
+            }
+            return;
+        }
+        if (!reste.empty()) {
+            ++c_.lignes;
+            if (c_.version == VersionSuivi::cetteVersion)
+                ++c_.illisibles;
+        }
+    }
+
+    bool premiere() const { return premiere_; }
+
+private:
+    Contenu& c_;
+    LecteurSuivi* lecteur_;
+    VueLigneSuivi vue_;
+    bool premiere_ = true;
+};
+
+} // namespace
+
+int ouvreDossier(const std::string& dossierModeles)
+{
+    const std::string chemin = dansDossier(dossierModeles, nomDossierSuivi);
+    return ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::vector<Entree> entrees(int dossier)
+{
+    std::vector<Entree> v;
+    const int copie = ::dup(dossier);
+    if (copie < 0)
+        return v;
+    DIR* d = ::fdopendir(copie);
+    if (!d) {
+        ::close(copie);
+        return v;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nom = e->d_name;
+        if (nom == "." || nom == "..")
+            continue;
+        Entree entree{nom, prenomDuFichier(nom)};
+        struct stat st {};
+        if (entree.prenom && (::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)))
+            entree.prenom.reset();
+        v.push_back(std::move(entree));
+    }
+    ::closedir(d);
+    std::sort(v.begin(), v.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
+    return v;
+}
+
+Contenu lis(int dossier, const std::string& nom, LecteurSuivi* lecteur)
+{
+    Contenu c;
+    const int fd = ::openat(dossier, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        c.erreur = errno;
+        return c;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        c.erreur = S_ISREG(st.st_mode) ? errno : EINVAL;
+        ::close(fd);
+        return c;
+    }
+    Decoupe decoupe(c, lecteur);
+    // Not filled first: only the bytes read are ever looked at.
+    const std::size_t taille = tailleLecture + longueurMaxLigneSuivi + 1;
+    const auto memoire = std::make_unique_for_overwrite<char[]>(taille);
+    const std::string_view tampon(memoire.get(), taille);
+    std::size_t plein = 0;      // bytes held in tampon
+    bool sauteLigne = false;    // inside a line too long to hold: skipped to its LF
+    auto reste = static_cast<std::uint64_t>(st.st_size);
+    bool suite = true;
+    while (suite && reste > 0) {
+        const std::size_t voulu = static_cast<std::size_t>(std::min<std::uint64_t>(reste, tailleLecture));
+        const ssize_t n = ::read(fd, memoire.get() + plein, voulu);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            c.erreur = errno;
+            ::close(fd);
+            return c;
+        }
+        if (n == 0)
+            break; // the file shrank while it was read
+        reste -= static_cast<std::uint64_t>(n);
+        const std::size_t total = plein + static_cast<std::size_t>(n);
+        std::size_t debut = 0;
+        while (suite) {
+            const void* lf = std::memchr(tampon.data() + debut, '\n', total - debut);
+            if (!lf)
+                break;
+            const std::size_t fin = static_cast<std::size_t>(static_cast<const char*>(lf) - tampon.data());
+            if (sauteLigne) {
+                sauteLigne = false;
+                suite = decoupe.ligne(std::string_view(tampon.data(), longueurMaxLigneSuivi + 1));
+            } else {
+                suite = decoupe.ligne(std::string_view(tampon.data() + debut, fin - debut));
+            }
+            debut = fin + 1;
+        }
+        plein = total - debut;
+        if (plein > longueurMaxLigneSuivi) {
+            // Only its length matters now: the line is unreadable.
+            sauteLigne = true;
+            plein = 0;
+        } else {
+            std::memmove(memoire.get(), memoire.get() + debut, plein);
+        }
+    }
+    ::close(fd);
+    if (suite) {
+        if (sauteLigne)
+            decoupe.ligne(std::string_view(tampon.data(), longueurMaxLigneSuivi + 1));
+        else
+            decoupe.fin(std::string_view(tampon.data(), plein));
+    }
+    c.complet = true;
+    return c;
+}
+
+} // namespace plivarel::fichiers_suivi

@@ -1,0 +1,44 @@
+#include "suivi/lecture.h"
+
+#include "fichiers_suivi.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace plivarel {
+
+LectureSuivi litSuivi(const std::string& dossierModeles, LecteurSuivi& lecteur)
+{
+    LectureSuivi r;
+    const int dossier = fichiers_suivi::ouvreDossier(dossierModeles);
+    if (dossier < 0) {
+        r.etat = errno == ENOENT ? EtatLecture::absent : EtatLecture::illisible;
+        r.erreur = errno == ENOENT ? 0 : errno;
+        return r;
+    }
+    r.etat = EtatLecture::lu;
+    for (const fichiers_suivi::Entree& e : fichiers_suivi::entrees(dossier)) {
+        if (!e.prenom) {
+            ++r.fichiersEtrangers;
+            continue;
+        }
+        lecteur.debutFichier({e.nom, *e.prenom});
+        const fichiers_suivi::Contenu c = fichiers_suivi::lis(dossier, e.nom, &lecteur);
+        lecteur.finFichier();
+        r.lignes += c.verifications;
+        r.lignesIllisibles += c.illisibles;
+        if (!c.complet)
+            ++r.fichiersIllisibles;
+        else if (c.version == VersionSuivi::autreVersion)
+            ++r.fichiersAutreVersion;
+        else if (c.version == VersionSuivi::etranger)
+            ++r.fichiersEtrangers;
+        else
+            ++r.fichiers;
+    }
+    ::close(dossier);
+    return r;
+}
+
+} // namespace plivarel

@@ -1,0 +1,65 @@
+#include "suivi/oubli.h"
+
+#include "fichiers_suivi.h"
+#include "suivi/journal.h"
+#include "suivi/nom.h"
+
+#include <cerrno>
+#include <optional>
+
+#include <unistd.h>
+
+namespace plivarel {
+
+namespace {
+
+// Removes the record files of prenom, or of everyone when there is none.
+Oubli oublie(const std::string& dossierModeles, const std::optional<std::string_view>& prenom)
+{
+    Oubli r;
+    const int dossier = fichiers_suivi::ouvreDossier(dossierModeles);
+    if (dossier < 0) {
+        if (errno != ENOENT) {
+            r.etat = EtatOubli::echec;
+            r.erreur = errno;
+        }
+        return r;
+    }
+    bool trouve = false;
+    for (const fichiers_suivi::Entree& e : fichiers_suivi::entrees(dossier)) {
+        if (!e.prenom || (prenom && *e.prenom != *prenom))
+            continue;
+        const fichiers_suivi::Contenu c = fichiers_suivi::lis(dossier, e.nom, nullptr);
+        if (c.complet && c.version == VersionSuivi::etranger)
+            continue;
+        trouve = true;
+        if (!c.complet || ::unlinkat(dossier, e.nom.c_str(), 0) != 0) {
+            r.etat = EtatOubli::echec;
+            r.erreur = c.complet ? errno : c.erreur;
+            break;
+        }
+        ++r.fichiers;
+        r.lignes += c.lignes;
+    }
+    if (r.etat != EtatOubli::echec && trouve)
+        r.etat = EtatOubli::fait;
+    // The class's record gone, its folder goes too, when nothing else is
+    // in it.
+    if (r.etat == EtatOubli::fait && !prenom)
+        (void)::rmdir(dansDossier(dossierModeles, nomDossierSuivi).c_str());
+    ::close(dossier);
+    return r;
+}
+
+} // namespace
+
+Oubli oublieEleve(const std::string& dossierModeles, std::string_view prenom)
+{
+    if (!prenomValide(prenom))
+        return {};
+    return oublie(dossierModeles, prenom);
+}
+
+Oubli oublieClasse(const std::string& dossierModeles) { return oublie(dossierModeles, std::nullopt); }
+
+} // namespace plivarel

@@ -1,0 +1,44 @@
+#pragma once
+// Forgetting: removing one pupil's record, or the class's at the end of
+// the year, from suivi/ of the models folder.
+//
+// Only record files go (suivi/lecture.h: a record's name, a regular file,
+// the record's mark line or empty), of this version of the format or
+// another; a foreign file stays, and so does a link, whatever it names.
+// The folder suivi/ itself goes when the class's record leaves it empty.
+// What is counted is the lines removed: every line after the mark, checks
+// and unreadable lines alike.
+//
+// A session running meanwhile keeps writing into the file it holds open,
+// which is gone from the folder: its later lines are forgotten with it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plivarel {
+
+enum class EtatOubli {
+    fait,     // every record file of the pupil (or of the class) is gone
+    inconnu,  // no record of that first name (or none at all): nothing removed
+    echec,    // suivi/ could not be read, or a file could not be removed
+};
+
+struct Oubli {
+    EtatOubli etat = EtatOubli::inconnu;
+    int fichiers = 0;         // files removed
+    std::int64_t lignes = 0;  // lines in them
+    int erreur = 0;           // errno, for echec
+};
+
+// Removes the record of prenom. A first name that is not one
+// (prenomValide, suivi/nom.h), "tout" included, has no record: inconnu.
+// On echec, what was removed before the failure is counted; the first
+// file that cannot be removed stops the rest, so a folder that cannot be
+// written loses nothing.
+Oubli oublieEleve(const std::string& dossierModeles, std::string_view prenom);
+
+// Removes the record of every pupil.
+Oubli oublieClasse(const std::string& dossierModeles);
+
+} // namespace plivarel

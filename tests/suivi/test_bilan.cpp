@@ -1,0 +1,278 @@
+// The teacher's summary from a class's record written by hand: the figures
+// of each row, the help mark, what is skipped and counted, and the CSV as
+// LibreOffice Calc reads it when a teacher double-clicks it.
+
+#include "suivi/bilan.h"
+#include "suivi/journal.h"
+#include "suivi/texte.h"
+#include "enregistrements.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace plivarel;
+using namespace plivarel::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A class's suivi/, one file per pupil and session, and what else a shared
+// folder may hold.
+void ecritLaClasse(const fs::path& modeles)
+{
+    const fs::path s = modeles / nomDossierSuivi;
+    fs::create_directories(s);
+    const auto fichier = [&](std::string_view prenom, std::string_view debut, const std::string& contenu,
+                             long processus = 100) {
+        ecritFichier(s / nomDEnregistrement(prenom, debut, processus), contenu);
+    };
+    // Léa, two sessions: at level 1 she needed three tries on B, then in
+    // her last session three checks with errors on C; at level 2 (only in
+    // her first session) three on E.
+    fichier("Léa", "2026-12-14T09:00:00+01:00",
+            enregistrement({"2026-12-14T09:01:00+01:00|Niveau 1|A|1|0|1|30",
+                            "2026-12-14T09:02:00+01:00|Niveau 1|B|2|2|1|20",
+                            "2026-12-14T09:03:00+01:00|Niveau 1|B|2|1|2|80",
+                            "2026-12-14T09:04:00+01:00|Niveau 1|B|2|0|3|140",
+                            "2026-12-14T09:10:00+01:00|Niveau 2|E|5|1|1|10",
+                            "2026-12-14T09:11:00+01:00|Niveau 2|E|5|1|2|70",
+                            "2026-12-14T09:12:00+01:00|Niveau 2|E|5|1|3|130"}));
+    fichier("Léa", "2026-12-22T09:00:00+01:00",
+            enregistrement({"2026-12-22T09:01:00+01:00|Niveau 1|C|3|3|1|15",
+                            "2026-12-22T09:02:00+01:00|Niveau 1|C|3|2|2|75",
+                            "2026-12-22T09:03:00+01:00|Niveau 1|C|3|1|3|135",
+                            "2026-12-22T09:04:00+01:00|Niveau 1|D|4|0|1|20"}));
+    // Zoé: three in a row on H in an older session; in her last session
+    // (the latest check in time, on a computer five hours behind) errors
+    // in a row on two models, which is no mark; a session that began later
+    // by the clock of its computer but ended earlier in time does not count
+    // as her last.
+    fichier("Zoé", "2026-12-01T14:00:00+01:00",
+            enregistrement({"2026-12-01T14:00:00+01:00|Niveau 1|H|8|4|1|10",
+                            "2026-12-01T14:01:00+01:00|Niveau 1|H|8|3|2|70",
+                            "2026-12-01T14:02:00+01:00|Niveau 1|H|8|2|3|130",
+                            "2026-12-01T14:03:00+01:00|Niveau 1|H|8|0|4|190"}));
+    fichier("Zoé", "2026-12-22T23:29:00-05:00",
+            enregistrement({"2026-12-22T23:30:00-05:00|Niveau 1|F|6|1|1|10",
+                            "2026-12-22T23:31:00-05:00|Niveau 1|F|6|1|2|70",
+                            "2026-12-22T23:32:00-05:00|Niveau 1|G|7|1|1|5"}));
+    fichier("Zoé", "2026-12-23T00:59:00+01:00",
+            enregistrement({"2026-12-23T01:00:00+01:00|Niveau 1|I|9|2|1|10",
+                            "2026-12-23T01:01:00+01:00|Niveau 1|I|9|2|2|70",
+                            "2026-12-23T01:02:00+01:00|Niveau 1|I|9|2|3|130"}));
+    // Noé drew freely in the models folder itself; two of his lines were
+    // run together, and his last one is torn.
+    fichier("Noé", "2026-12-22T10:00:00+01:00",
+            enregistrement({"2026-12-22T10:00:00+01:00||J||0|1|50",
+                            "2026-12-22T10:03:00+01:00||J||0|2|10",
+                            "2026-12-22T10:05:00+01:00||K||2|1|40",
+                            "2026-12-22T10:06:00+01:00||K||0|2|100"})
+                + ligneCourte("2026-12-22T10:07:00+01:00||L||1|1"));
+    // ...where the second line ran into a third.
+    {
+        const fs::path p = s / nomDEnregistrement("Noé", "2026-12-22T10:00:00+01:00");
+        std::string c = litFichier(p);
+        const std::string deux = ligneCourte("2026-12-22T10:03:00+01:00||J||0|2|10") + "\n";
+        c.replace(c.find(deux), deux.size(), deux.substr(0, deux.size() - 1) + ligneCourte("2026-12-22T10:04:00+01:00||J||0|3|20") + "\n");
+        ecritFichier(p, c);
+    }
+    fichier("Émile", "2026-12-20T11:00:00+01:00", enregistrement({"2026-12-20T11:00:00+01:00|Niveau 1|A|1|0|1|12"}));
+    // A session stopped before its first line, and what is no record.
+    fichier("Paul", "2026-12-22T08:00:00+01:00", "", 200);
+    fichier("Paul", "2026-12-22T08:00:00+01:00", "bonjour\n", 201);
+    fichier("Paul", "2026-12-22T08:00:00+01:00", "#plivarel-suivi 2\tautre\nchose\n", 202);
+    ecritFichier(s / "notes.txt", "à voir avec les parents\n");
+    fs::create_symlink(nomDEnregistrement("Léa", "2026-12-14T09:00:00+01:00"),
+                       s / nomDEnregistrement("Léa", "2026-12-14T09:00:00+01:00", 300));
+}
+
+LigneBilan rangee(const char* prenom, const char* niveau, int essayes, int reussis, std::int64_t verifications,
+                  std::int64_t erreurs, const char* dernier, bool aide)
+{
+    return {prenom, niveau, essayes, reussis, verifications, erreurs, *lisDate(dernier), aide};
+}
+
+TEST(Bilan, FiguresOfEachPupilAndLevelFromHandWrittenRecords)
+{
+    DossierTemporaire d;
+    ecritLaClasse(d.chemin());
+    const auto avant = etatDuDossier(d.chemin() / nomDossierSuivi);
+    const Bilan b = litBilan(d.chemin().string());
+    EXPECT_EQ(etatDuDossier(d.chemin() / nomDossierSuivi), avant) << "the summary only reads";
+
+    const std::vector<LigneBilan> attendu = {
+        rangee("Émile", "Niveau 1", 1, 1, 1, 0, "2026-12-20T11:00:00+01:00", false),
+        rangee("Léa", "Niveau 1", 4, 2, 8, 9, "2026-12-22T09:04:00+01:00", true),
+        rangee("Léa", "Niveau 2", 1, 0, 3, 3, "2026-12-14T09:12:00+01:00", true),
+        rangee("Noé", "", 2, 1, 3, 2, "2026-12-22T10:06:00+01:00", false),
+        rangee("Zoé", "Niveau 1", 4, 0, 10, 18, "2026-12-22T23:32:00-05:00", false),
+    };
+    EXPECT_EQ(b.lignes, attendu);
+    LectureSuivi lecture;
+    lecture.etat = EtatLecture::lu;
+    lecture.fichiers = 8;             // with Paul's empty one
+    lecture.fichiersEtrangers = 3;    // notes.txt, "bonjour", the link
+    lecture.fichiersAutreVersion = 1;
+    lecture.lignes = 25;
+    lecture.lignesIllisibles = 2;     // the lines run together, the torn one
+    EXPECT_EQ(b.lecture, lecture);
+
+    // The shares and the errors per check as the table shows them.
+    const std::pair<int, std::int64_t> parts[] = {{100, 0}, {50, 11}, {0, 10}, {50, 7}, {0, 18}};
+    for (std::size_t i = 0; i < attendu.size(); ++i) {
+        EXPECT_EQ(b.lignes[i].partPremierCoup(), parts[i].first) << i;
+        EXPECT_EQ(b.lignes[i].erreursParVerificationDixiemes(), parts[i].second) << i;
+    }
+}
+
+TEST(Bilan, NoRecordIsAnEmptySummary)
+{
+    DossierTemporaire d;
+    Bilan b = litBilan(d.chemin().string());
+    EXPECT_TRUE(b.vide());
+    EXPECT_EQ(b.lecture.etat, EtatLecture::absent);
+    EXPECT_FALSE(fs::exists(d.chemin() / nomDossierSuivi));
+    ecritFichier(d.chemin() / nomDossierSuivi, "");
+    b = litBilan(d.chemin().string());
+    EXPECT_TRUE(b.vide());
+    EXPECT_EQ(b.lecture.etat, EtatLecture::illisible);
+    EXPECT_EQ(b.lecture.erreur, ENOTDIR);
+}
+
+TEST(Bilan, FirstNamesInTheOrderATeacherReadsThem)
+{
+    std::vector<std::string> noms = {"Zoé", "Oscar", "Œdipe", "léa", "Emma", "Léa", "émile", "Élodie", "Adam"};
+    std::sort(noms.begin(), noms.end(),
+              [](const std::string& a, const std::string& b) { return texte::cleDeTri(a) < texte::cleDeTri(b); });
+    EXPECT_EQ(noms, (std::vector<std::string>{"Adam", "Élodie", "émile", "Emma", "Léa", "léa", "Œdipe", "Oscar", "Zoé"}));
+}
+
+TEST(Bilan, CsvForAFrenchSpreadsheet)
+{
+    DossierTemporaire d;
+    ecritLaClasse(d.chemin());
+    EXPECT_EQ(bilanCsv(litBilan(d.chemin().string())),
+              "\xEF\xBB\xBF\"Élève\";\"Niveau\";\"Modèles essayés\";\"Réussis du premier coup\";"
+              "\"Part réussie du premier coup (%)\";\"Vérifications\";\"Erreurs par vérification\";"
+              "\"Dernier jour\";\"À aider\"\r\n"
+              "\"Émile\";\"Niveau 1\";1;1;100;1;\"0,0\";2026-12-20;\r\n"
+              "\"Léa\";\"Niveau 1\";4;2;50;8;\"1,1\";2026-12-22;\"oui\"\r\n"
+              "\"Léa\";\"Niveau 2\";1;0;0;3;\"1,0\";2026-12-14;\"oui\"\r\n"
+              "\"Noé\";\"\";2;1;50;3;\"0,7\";2026-12-22;\r\n"
+              "\"Zoé\";\"Niveau 1\";4;0;0;10;\"1,8\";2026-12-22;\r\n");
+
+    // Texts that a spreadsheet would split or run as a formula.
+    Bilan b;
+    b.lignes = {rangee("=HYPERLINK(\"x\")", "Niveau \"1\"; 2, 3", 0, 0, 0, 0, "2026-12-22T10:00:00+01:00", false),
+                rangee("-Léa", "@x", 0, 0, 0, 0, "2026-12-22T10:00:00+01:00", false)};
+    const std::string csv = bilanCsv(b);
+    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
+              "\"'=HYPERLINK(\"\"x\"\")\";\"Niveau \"\"1\"\"; 2, 3\";0;0;;0;\"0,0\";2026-12-22;\r\n"
+              "\"'-Léa\";\"'@x\";0;0;;0;\"0,0\";2026-12-22;\r\n");
+}
+
+// --- The CSV read back by LibreOffice Calc ---------------------------------
+
+struct Cellule {
+    std::string type; // "string", "float", "date", or "" for an empty cell
+    std::string valeur;
+    bool operator==(const Cellule&) const = default;
+};
+
+std::string attribut(std::string_view balise, std::string_view nom)
+{
+    const std::string cle = " " + std::string(nom) + "=\"";
+    const std::size_t i = balise.find(cle);
+    if (i == std::string_view::npos)
+        return "";
+    const std::size_t debut = i + cle.size();
+    return std::string(balise.substr(debut, balise.find('"', debut) - debut));
+}
+
+std::string sansEntites(std::string s)
+{
+    for (const auto& [entite, c] : {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"},
+                                    {"&amp;", "&"}})
+        for (std::size_t i; (i = s.find(entite)) != std::string::npos;)
+            s.replace(i, std::string_view(entite).size(), c);
+    return s;
+}
+
+// The rows of the first sheet of a flat OpenDocument spreadsheet, each
+// cell with its type and value, empty cells at a row's end left out.
+std::vector<std::vector<Cellule>> lignesFods(const std::string& xml)
+{
+    std::vector<std::vector<Cellule>> lignes;
+    for (std::size_t r = 0; (r = xml.find("<table:table-row", r)) != std::string::npos;) {
+        const std::size_t finLigne = xml.find("</table:table-row>", r);
+        const std::string ligne = xml.substr(r, finLigne - r);
+        r = finLigne;
+        std::vector<Cellule> cellules;
+        for (std::size_t c = 0; (c = ligne.find("<table:table-cell", c)) != std::string::npos;) {
+            const std::size_t finBalise = ligne.find('>', c);
+            const std::string balise = ligne.substr(c, finBalise - c);
+            c = finBalise;
+            Cellule cel{attribut(balise, "office:value-type"), ""};
+            if (cel.type == "float")
+                cel.valeur = attribut(balise, "office:value");
+            else if (cel.type == "date")
+                cel.valeur = attribut(balise, "office:date-value");
+            else if (cel.type == "string" && !balise.ends_with("/")) {
+                const std::size_t p = ligne.find("<text:p>", c);
+                cel.valeur = sansEntites(ligne.substr(p + 8, ligne.find("</text:p>", p) - p - 8));
+            }
+            const std::string repete = attribut(balise, "table:number-columns-repeated");
+            for (int k = repete.empty() ? 1 : std::min(std::atoi(repete.c_str()), 64); k > 0; --k)
+                cellules.push_back(cel);
+        }
+        while (!cellules.empty() && cellules.back().type.empty())
+            cellules.pop_back();
+        if (!cellules.empty())
+            lignes.push_back(cellules);
+    }
+    return lignes;
+}
+
+TEST(Bilan, CsvOpensInLibreOfficeCalcWithTheRightColumns)
+{
+    if (std::system("command -v soffice >/dev/null") != 0)
+        FAIL() << "soffice is needed: install libreoffice-calc-nogui";
+    DossierTemporaire d;
+    ecritLaClasse(d.chemin() / "classe");
+    ecritFichier(d.chemin() / "bilan.csv", bilanCsv(litBilan((d.chemin() / "classe").string())));
+
+    const auto s = [](const char* t) { return Cellule{"string", t}; };
+    const auto f = [](const char* v) { return Cellule{"float", v}; };
+    const auto j = [](const char* v) { return Cellule{"date", v}; };
+    const Cellule vide{"", ""};
+    const std::vector<std::vector<Cellule>> attendu = {
+        {s("Élève"), s("Niveau"), s("Modèles essayés"), s("Réussis du premier coup"),
+         s("Part réussie du premier coup (%)"), s("Vérifications"), s("Erreurs par vérification"), s("Dernier jour"),
+         s("À aider")},
+        {s("Émile"), s("Niveau 1"), f("1"), f("1"), f("100"), f("1"), f("0"), j("2026-12-20")},
+        {s("Léa"), s("Niveau 1"), f("4"), f("2"), f("50"), f("8"), f("1.1"), j("2026-12-22"), s("oui")},
+        {s("Léa"), s("Niveau 2"), f("1"), f("0"), f("0"), f("3"), f("1"), j("2026-12-14"), s("oui")},
+        {s("Noé"), vide, f("2"), f("1"), f("50"), f("3"), f("0.7"), j("2026-12-22")},
+        {s("Zoé"), s("Niveau 1"), f("4"), f("0"), f("0"), f("10"), f("1.8"), j("2026-12-22")},
+    };
+    // As a double-click on a French desktop opens it: Calc's import dialog
+    // as it comes (",", ";" and tab all separators, no special numbers, no
+    // formulas, the encoding found from the mark), the French language;
+    // then the plain form: ";" alone.
+    for (const char* options : {"44/59/9,34,76,1,,1036,false,false,false,false,false,false,false",
+                                "59,34,76,1,,1036"}) {
+        SCOPED_TRACE(options);
+        fs::remove(d.chemin() / "bilan.fods");
+        const std::string commande = "cd '" + d.chemin().string() + "' && soffice -env:UserInstallation=file://"
+                                     + d.chemin().string() + "/profil --headless --infilter=\"CSV:" + options
+                                     + "\" --convert-to fods --outdir . bilan.csv >journal.txt 2>&1";
+        ASSERT_EQ(std::system(commande.c_str()), 0) << litFichier(d.chemin() / "journal.txt");
+        ASSERT_TRUE(fs::exists(d.chemin() / "bilan.fods")) << litFichier(d.chemin() / "journal.txt");
+        EXPECT_EQ(lignesFods(litFichier(d.chemin() / "bilan.fods")), attendu);
+    }
+}
+
+} // namespace
