@@ -1,7 +1,8 @@
 #pragma once
 // Texts of the program written out here, apart from the program's own
 // tables, for the tests of the core and of the view to compare with: a
-// text changed by mistake in app/fenetre/textes.h then fails the tests that show it.
+// text changed by mistake in app/fenetre/textes.h then fails the tests that
+// show it.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The status box shows three lines. Every text that the program can write
-// there (textesCommente, app/fenetre/textes.h: the counts and numbers at their most
-// digits, free mode, the report of every outcome of a save or a deletion)
-// is laid out in the window's own box, with its font, at scale 1: three
-// lines at most, each as wide as the box, all inside it.
+// there (textesCommente, app/fenetre/textes.h: the counts and numbers at
+// their most digits, free mode, the report of every outcome of a save or a
+// deletion) is laid out in the window's own box, with its font, at scale 1:
+// three lines at most, each as wide as the box, all inside it.
 
 #include "tests/support/banc_qt.h"
 
