@@ -247,8 +247,8 @@ TEST(Couches, EveryLayerIncludesOnlyWhatLiesBelowIt)
     }
 }
 
-// The table of the house has every folder of the code, and no folder links
-// one above it: the list runs from the bottom up.
+// The table of the house has every library of the code, and no folder
+// links one above it: the list runs from the bottom up.
 TEST(Couches, TheHouseListsEveryFolderOfTheCodeFromTheBottomUp)
 {
     std::set<std::string> vus;
@@ -257,11 +257,22 @@ TEST(Couches, TheHouseListsEveryFolderOfTheCodeFromTheBottomUp)
             EXPECT_TRUE(vus.count(d)) << e.dossier << " links " << d << ", which is not below it";
         vus.insert(e.dossier);
     }
-    for (const auto& e : fs::recursive_directory_iterator(racine / "app"))
-        if (e.is_regular_file() && e.path().filename() == "CMakeLists.txt") {
-            const std::string d = fs::relative(e.path().parent_path(), racine).generic_string();
-            EXPECT_TRUE(d == "app" || d == "app/qt" || vus.count(d)) << d << " is missing from the house";
+    std::size_t bibliotheques = 0;
+    for (auto e = fs::recursive_directory_iterator(racine); e != fs::recursive_directory_iterator(); ++e) {
+        const std::string d = fs::relative(e->path(), racine).generic_string();
+        if (e->is_directory() && (d == "tests" || d.starts_with("build") || d.starts_with("."))) {
+            e.disable_recursion_pending();
+            continue;
         }
+        if (!e->is_regular_file() || e->path().filename() != "CMakeLists.txt")
+            continue;
+        if (plivarel::test::litFichier(e->path()).find("plivarel_bibliotheque(plivarel_") == std::string::npos)
+            continue;
+        const std::string dossier = fs::relative(e->path().parent_path(), racine).generic_string();
+        EXPECT_TRUE(vus.count(dossier)) << dossier << " makes a library and is missing from the house";
+        ++bibliotheques;
+    }
+    EXPECT_EQ(bibliotheques, maison.size()) << "a folder of the house makes no library";
 }
 
 TEST(Couches, GridViewDoesNotIncludeTheWindow)
