@@ -10,6 +10,8 @@ namespace plivarel {
 
 bool estCommandeFiches(const std::vector<std::string>& arguments)
 {
+    if (estCommandeBilan(arguments))
+        return false;
     for (const std::string& a : arguments)
         if (const OptionProgramme* o = option(a); o && o->fiches)
             return true;

@@ -2,6 +2,8 @@
 
 #include "plivarel_config.h"
 
+#include <tuple>
+
 namespace plivarel {
 
 Commande analyse(const std::vector<std::string>& arguments)
@@ -21,6 +23,12 @@ Commande analyse(const std::vector<std::string>& arguments)
             c.action = Action::version;
             return c;
         }
+    }
+    if (estCommandeBilan(arguments)) {
+        c.erreur = analyseBilan(arguments, c.sortie);
+        if (c.erreur.empty())
+            c.action = Action::bilan;
+        return c;
     }
     if (estCommandeFiches(arguments)) {
         c.erreur = analyseFiches(arguments, c.fiches);
@@ -43,6 +51,31 @@ Commande analyse(const std::vector<std::string>& arguments)
             return c;
         }
         c.tableau = true;
+        return c;
+    }
+    // The options of the class's record that take one argument alone.
+    for (const auto& [nom, action, manque] :
+         {std::tuple{"--eleve", Action::fenetre, "--eleve demande un prénom de la liste de la classe"},
+          std::tuple{"--oublie", Action::oublie, "--oublie demande un prénom, ou tout pour toute la classe"}}) {
+        if (premier != nom)
+            continue;
+        if (arguments.size() < 2)
+            c.erreur = manque;
+        else if (arguments.size() > 2)
+            c.erreur = "argument inattendu : " + arguments[2];
+        else if (arguments[1].empty())
+            c.erreur = manque;
+        else {
+            c.action = action;
+            c.prenom = arguments[1];
+        }
+        return c;
+    }
+    if (premier == "--fenetre-bilan") {
+        if (arguments.size() > 1)
+            c.erreur = "--fenetre-bilan ne prend pas d'argument : " + arguments[1];
+        else
+            c.action = Action::fenetreBilan;
         return c;
     }
     if (premier == "--message") {
@@ -70,9 +103,16 @@ std::string usage()
     std::string s = "Usage : plivarel [OPTION]\n"
                     "Sans option, ouvre la fenêtre de l'exercice ; les modèles sont dans le fichier\n"
                     "modeles.txt du dossier courant.\n\n";
+    // In columns, not bytes: "PRÉNOM" takes one column for its "É".
+    const auto colonnes = [](std::string_view t) {
+        std::size_t n = 0;
+        for (const char ch : t)
+            n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        return n;
+    };
     std::size_t largeur = 0;
     for (const OptionProgramme& o : optionsProgramme) {
-        const std::size_t l = o.nom.size() + (o.valeur.empty() ? 0 : o.valeur.size() + 1);
+        const std::size_t l = colonnes(o.nom) + (o.valeur.empty() ? 0 : colonnes(o.valeur) + 1);
         largeur = l > largeur ? l : largeur;
     }
     for (const OptionProgramme& o : optionsProgramme) {
@@ -84,7 +124,7 @@ std::string usage()
             tete += ' ';
             tete += o.valeur;
         }
-        tete.resize(largeur + 4, ' ');
+        tete.append(largeur + 4 - colonnes(tete), ' ');
         s += tete;
         s += o.aide;
         s += '\n';

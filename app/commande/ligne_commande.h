@@ -26,6 +26,9 @@ enum class Action {
     fichesPdf,     // worksheets or the catalogue written to a PDF, no window
     fenetreFiches, // the window "Fiches à imprimer"
     message,     // a message box with Commande::message, for the launcher
+    bilan,       // the class's summary on standard output, or in Commande::sortie
+    fenetreBilan, // the window "Bilan de la classe", behind the management password
+    oublie,      // the record of Commande::prenom forgotten ("tout": the class's)
 };
 
 struct Commande {
@@ -41,6 +44,10 @@ struct Commande {
     std::string erreur;
     // What --fiches or --catalogue ask for, with both worksheet actions.
     DemandeFiches fiches;
+    // The pupil of --eleve, whose record the drill keeps, or of --oublie.
+    std::string prenom;
+    // The file of --bilan -o, empty for standard output.
+    std::string sortie;
 };
 
 // What these arguments (argv without argv[0], and without Qt's options)
@@ -56,6 +63,16 @@ bool estCommandeFiches(const std::vector<std::string>& arguments);
 // list itself is checked against the models later (modelesDemandes), once
 // they are loaded.
 std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFiches& demande);
+
+// Whether an argument list is the summary's command: it holds --bilan,
+// other than as the value of -o. Its -o is then the summary's, not the
+// worksheets'.
+bool estCommandeBilan(const std::vector<std::string>& arguments);
+
+// Reads --bilan [-o FICHIER], in either order, into sortie. Returns the
+// misuse in French, or an empty text. Whether FICHIER can be written is
+// the command's to check (app/classe/commande.h).
+std::string analyseBilan(const std::vector<std::string>& arguments, std::string& sortie);
 
 // The usage text: how to call the program and every option of the table.
 std::string usage();

@@ -24,22 +24,26 @@ struct OptionProgramme {
     bool suivieDeSaValeur;
     // Taken by the worksheet commands only (--fiches, --catalogue and
     // what goes with them); any of them makes the arguments a worksheet
-    // command.
+    // command, unless they hold --bilan, which takes -o too.
     bool fiches;
 };
 
 // In the order of the usage text.
-inline constexpr std::array<OptionProgramme, 12> optionsProgramme{{
+inline constexpr std::array<OptionProgramme, 16> optionsProgramme{{
     {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)", false, false},
     {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles", false, false},
     {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête", true, false},
     {"--fiches", "", "ouvre la fenêtre « Fiches à imprimer »", false, true},
     {"--fiches", "LISTE", "écrit en PDF les fiches de LISTE (1,4,7-9 ou tout)", false, true},
     {"--hasard", "N", "avec --fiches, sans LISTE : N modèles pris au hasard", true, true},
-    {"-o", "FICHIER", "le PDF à écrire (fiches.pdf ou catalogue.pdf par défaut)", true, true},
+    {"-o", "FICHIER", "le fichier écrit par --fiches, --catalogue ou --bilan", true, true},
     {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)", true, true},
     {"--sans-corrige", "", "les fiches sans leur corrigé", false, true},
     {"--catalogue", "", "écrit en PDF tous les modèles en petit, avec leur numéro", false, true},
+    {"--eleve", "PRÉNOM", "tient le suivi de PRÉNOM, de la liste eleves.txt", true, false},
+    {"--bilan", "", "le bilan de la classe à l'écran, ou en CSV ou PDF avec -o", false, false},
+    {"--fenetre-bilan", "", "ouvre la fenêtre « Bilan de la classe » (mot de passe)", false, false},
+    {"--oublie", "PRÉNOM", "efface le suivi de PRÉNOM, ou de toute la classe (tout)", true, false},
     {"--help", "", "affiche cette aide et s'arrête", false, false},
     {"--version", "", "affiche le nom et la version du programme et s'arrête", false, false},
 }};

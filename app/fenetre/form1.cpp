@@ -8,8 +8,8 @@
 
 namespace plivarel {
 
-Form1::Form1(Bureau& bureau, Reglages reglages)
-    : bureau_(bureau), reglages_(std::move(reglages))
+Form1::Form1(Bureau& bureau, Reglages reglages, TemoinExercice* temoin)
+    : bureau_(bureau), reglages_(std::move(reglages)), temoin_(temoin)
 {
     visibles.set();
 }
@@ -49,6 +49,8 @@ void Form1::Form_Load()
     ouvrePourDessiner(plateau);
     montre(Bouton::corriger, false);
     ecritCommente(texteNombreModeles(liste.nbModeles));
+    if (temoin_)
+        temoin_->dessinLibre();
 }
 
 void Form1::Quitter_Click()
@@ -87,6 +89,8 @@ void Form1::libre_Click()
     montreExercice();
     modeLibre(plateau);
     ecritCommente(textes::modeLibre);
+    if (temoin_)
+        temoin_->dessinLibre();
 }
 
 void Form1::afficheModele(const std::string& s) { plivarel::afficheModele(plateau, s); }
@@ -95,8 +99,11 @@ void Form1::prepareExercice()
 {
     montreExercice();
     modeleDisparu = false;
-    plivarel::prepareExercice(plateau, liste.modeles[static_cast<std::size_t>(numModele)]);
+    const std::string& modele = liste.modeles[static_cast<std::size_t>(numModele)];
+    plivarel::prepareExercice(plateau, modele);
     ecritCommente(texteModele(numModele, liste.nbModeles));
+    if (temoin_)
+        temoin_->modeleMontre(numModele + 1, modele);
 }
 
 void Form1::modele_Click()
@@ -141,6 +148,9 @@ void Form1::Corrige_Click()
         bureau_.bip();
     }
     ecritCommente(texteErreurs(erreurs));
+    // The model grid keeps its colours through a check.
+    if (temoin_)
+        temoin_->verification(motifModele1(plateau), erreurs);
 }
 
 void Form1::corriger_Click()

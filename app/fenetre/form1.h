@@ -8,6 +8,7 @@
 
 #include "app/fenetre/bureau.h"
 #include "app/fenetre/disposition.h"
+#include "app/fenetre/temoin.h"
 #include "board/hasard.h"
 #include "board/plateau.h"
 #include "installation/reglages.h"
@@ -43,10 +44,11 @@ struct EtatForm1 {
 
 class Form1 : public EtatForm1 {
 public:
-    // reglages: the management password's setting and its check. Every
-    // button starts visible, as every control of the window is created,
-    // until Form_Load runs.
-    Form1(Bureau& bureau, Reglages reglages);
+    // reglages: the management password's setting and its check. temoin:
+    // the observer of the exercises (temoin.h), which must outlive the
+    // window, or none. Every button starts visible, as every control of
+    // the window is created, until Form_Load runs.
+    Form1(Bureau& bureau, Reglages reglages, TemoinExercice* temoin = nullptr);
 
     // Start-up, run once before the window is first shown.
     void Form_Load();
@@ -110,6 +112,7 @@ private:
 
     Bureau& bureau_;
     Reglages reglages_;
+    TemoinExercice* temoin_;
     Hasard hasard_;
     unsigned ecrituresCommente_ = 0;
 };

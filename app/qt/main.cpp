@@ -1,10 +1,13 @@
 // Plivarel: with no argument, the window; the options are those of
-// app/commande/options.h. What the window never uses is in two parts that
-// are opened only when needed (installation/partie.h): the worksheets'
-// (parties.h) and the password's (installation/reglages.h).
+// app/commande/options.h. What the window never uses is in three parts
+// that are opened only when needed (installation/partie.h): the
+// worksheets' and the summary's (parties.h) and the password's
+// (installation/reglages.h).
 
 #include "parties.h"
 
+#include "app/classe/commande.h"
+#include "app/classe/seance.h"
 #include "app/commande/affichage.h"
 #include "app/commande/ligne_commande.h"
 #include "app/fiches/commande.h"
@@ -24,7 +27,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -47,12 +52,30 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
 // What a library gives back for standard error, with the program's name.
 void signale(const std::string& pourquoi) { std::cerr << "plivarel : " << pourquoi << "\n"; }
 
+// The record of the pupil of --eleve, when the class keeps one; none, said
+// on standard error, when it does not: the drill starts all the same.
+std::unique_ptr<plivarel::SeanceSuivi> seance(const std::string& prenom)
+{
+    if (prenom.empty())
+        return nullptr;
+    std::error_code e;
+    const plivarel::ClasseDuDossier classe = plivarel::classeDuDossier(std::filesystem::current_path(e));
+    if (const std::string refus = plivarel::refusEleve(classe, prenom); !refus.empty()) {
+        signale(refus + " ; l'exercice n'est pas suivi");
+        return nullptr;
+    }
+    return std::make_unique<plivarel::SeanceSuivi>(classe, prenom, signale);
+}
+
 // The window of the drill, once Qt has taken its own options out of argv.
-int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
+int fenetre(const std::optional<plivarel::EcranTableau>& tableau, const std::string& eleve)
 {
     plivarel::traduitQt();
     plivarel::BureauQt bureau;
-    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme(signale));
+    // Made before the window and gone after it: the window's handlers tell
+    // it every exercise.
+    const std::unique_ptr<plivarel::SeanceSuivi> suivi = seance(eleve);
+    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme(signale), suivi.get());
     bureau.setFenetre(&fenetre);
     fenetre.demarre(tableau ? &*tableau : nullptr);
     return QApplication::exec();
@@ -108,6 +131,51 @@ int fichesPdf(const plivarel::DemandeFiches& demande)
     return 0;
 }
 
+// The summary's part, opened at the first call.
+const plivarel::PartieBilan* partieBilan()
+{
+    static plivarel::Partie partie(
+        plivarel::cheminPartie(plivarel::dossierDuProgramme(), plivarel::fichierPartieBilan));
+    const auto* p = partie.objet<plivarel::PartieBilan>(plivarel::symbolePartieBilan);
+    if (!p)
+        signale(partie.erreur());
+    return p;
+}
+
+// What a command of the class's record says, and its exit status.
+int ditIssue(const plivarel::IssueCommandeClasse& i)
+{
+    std::cout << i.sortie;
+    if (!i.note.empty())
+        signale(i.note);
+    if (!i.erreur.empty())
+        signale(i.erreur);
+    return i.statut;
+}
+
+// plivarel --bilan [-o FICHIER]: needs no Qt, but for a PDF, which is
+// painted on Qt's offscreen platform once everything else is known to be
+// right.
+int bilan(const std::string& sortie, int& argc, char** argv)
+{
+    std::unique_ptr<QGuiApplication> app;
+    const auto pdf = [&](const plivarel::TableauBilan& t, const std::string& chemin) -> std::string {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        messagesQt = qInstallMessageHandler(sansDossierExecution);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        const plivarel::PartieBilan* p = partieBilan();
+        return p ? p->ecritPdf(t, chemin) : "le PDF du bilan ne peut pas être fait sans la partie du programme qui le peint";
+    };
+    return ditIssue(plivarel::commandeBilan("", sortie, pdf));
+}
+
+// The window "Bilan de la classe", through its part.
+int fenetreBilan()
+{
+    const plivarel::PartieBilan* p = partieBilan();
+    return p ? p->fenetre(plivarel::reglagesDuProgramme(signale)) : statutPartieAbsente;
+}
+
 int mauvaiseUtilisation(const std::string& erreur)
 {
     std::cerr << "plivarel : " << erreur << "\n\n" << plivarel::usage();
@@ -135,6 +203,9 @@ std::optional<int> sansQt(const plivarel::Commande& c)
     case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
     case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
     case plivarel::Action::motDePasse: return changeMotDePasse();
+    case plivarel::Action::oublie: return ditIssue(plivarel::commandeOublie("", c.prenom));
+    case plivarel::Action::bilan:
+    case plivarel::Action::fenetreBilan:
     case plivarel::Action::fenetre:
     case plivarel::Action::fichesPdf:
     case plivarel::Action::fenetreFiches:
@@ -188,13 +259,18 @@ int main(int argc, char** argv)
     const plivarel::Commande avantQt = plivarel::analyse(args);
     if (const auto statut = sansQt(avantQt))
         return *statut;
+    if (avantQt.erreur.empty() && avantQt.action == plivarel::Action::bilan)
+        return bilan(avantQt.sortie, argc, argv);
     // A misuse with nothing that Qt could take is told at once, display or
     // not.
     if (!avantQt.erreur.empty() && !optionQtPossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
-    // The worksheets promise an answer with no display: a misuse there is
-    // told at once when Qt could not start to take its options anyway.
-    if (!avantQt.erreur.empty() && plivarel::estCommandeFiches(args) && !plateformePossible(args))
+    // The worksheets and the record's commands promise an answer with no
+    // display: a misuse there is told at once when Qt could not start to
+    // take its options anyway.
+    const bool sansFenetre = plivarel::estCommandeFiches(args) || plivarel::estCommandeBilan(args)
+                             || (!args.empty() && args.front() == "--oublie");
+    if (!avantQt.erreur.empty() && sansFenetre && !plateformePossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
 
     // A PDF is written without any window, so on Qt's offscreen platform:
@@ -235,6 +311,8 @@ int main(int argc, char** argv)
     case plivarel::Action::fichesPdf: return fichesPdf(c.fiches);
     case plivarel::Action::fenetreFiches: return fenetreFiches(c.fiches);
     case plivarel::Action::message: return boiteMessage(c.message);
-    default: return fenetre(tableau);
+    case plivarel::Action::fenetreBilan: return fenetreBilan();
+    case plivarel::Action::bilan: return bilan(c.sortie, argc, argv);
+    default: return fenetre(tableau, c.prenom);
     }
 }

@@ -2,8 +2,9 @@
 // The worksheets' part, plivarel-fiches.so: the Qt side of the worksheets
 // (app/qt/fiches/) with Qt's print support, which the program opens only
 // for a worksheet command, so that the drill never loads them. Its entry
-// points, which main.cpp looks up and partie_fiches.cpp exports. (The
-// password's part is described in installation/reglages.h.)
+// points, which main.cpp looks up and partie_fiches.cpp exports. The same
+// for the summary's part, plivarel-bilan.so (app/qt/bilan/, partie_bilan.cpp).
+// (The password's part is described in installation/reglages.h.)
 
 #include "app/fiches/demande.h"
 #include "app/fiches/document.h"
@@ -22,5 +23,25 @@ struct PartieFiches {
 };
 inline constexpr const char* fichierPartieFiches = "plivarel-fiches.so";
 inline constexpr const char* symbolePartieFiches = "plivarel_partie_fiches";
+
+// Named only, so that the worksheets' part needs nothing of the summary
+// (app/classe/tableau.h, installation/reglages.h).
+struct TableauBilan;
+struct Reglages;
+
+// The summary's part: the class's summary as an A4 PDF table, and the
+// window "Bilan de la classe", opened for --bilan -o FICHIER.pdf and
+// --fenetre-bilan only.
+struct PartieBilan {
+    // Writes the table to the PDF file chemin all or nothing; returns the
+    // error in French, or an empty text.
+    std::string (*ecritPdf)(const TableauBilan& tableau, const std::string& chemin);
+    // Asks for the management password of reglages, then shows the window
+    // over the record of the current folder until it is closed; returns
+    // the exit status (0 also when the prompt was dismissed).
+    int (*fenetre)(const Reglages& reglages);
+};
+inline constexpr const char* fichierPartieBilan = "plivarel-bilan.so";
+inline constexpr const char* symbolePartieBilan = "plivarel_partie_bilan";
 
 } // namespace plivarel

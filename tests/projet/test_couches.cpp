@@ -84,12 +84,14 @@ const std::vector<Etage> maison{
     {"niveaux", {"board"}, false},
     {"suivi", {}, false},
     {"app/fenetre", {"board", "models", "installation"}, false},
+    {"app/classe", {"app/fenetre", "suivi", "fichiers"}, false},
     {"app/tableau", {"board"}, false},
     {"app/fiches", {"board", "models"}, false},
     {"app/commande", {"app/fiches", "models"}, false},
     {"app/qt/plateforme", {"app/commande", "app/tableau", "installation"}, true},
     {"app/qt/vue", {"app/fenetre", "app/tableau", "app/qt/plateforme"}, true},
     {"app/qt/fiches", {"app/fiches", "app/qt/vue"}, true},
+    {"app/qt/bilan", {"app/classe", "app/qt/vue"}, true},
 };
 
 const Etage& etage(const std::string& dossier)

@@ -23,8 +23,8 @@ constexpr std::size_t indice(Bouton b) { return static_cast<std::size_t>(b); }
 
 } // namespace
 
-FenetreForm1::FenetreForm1(Bureau& bureau, Reglages reglages, QWidget* parent)
-    : QMainWindow(parent), form_(bureau, std::move(reglages))
+FenetreForm1::FenetreForm1(Bureau& bureau, Reglages reglages, TemoinExercice* temoin, QWidget* parent)
+    : QMainWindow(parent), form_(bureau, std::move(reglages), temoin)
 {
     prepareApplication();
 

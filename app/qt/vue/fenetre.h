@@ -24,9 +24,10 @@ class VueGrille;
 class FenetreForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // bureau must outlive the window. The window's boxes open over it when
-    // bureau is given it through BureauQt::setFenetre.
-    FenetreForm1(Bureau& bureau, Reglages reglages, QWidget* parent = nullptr);
+    // bureau, and temoin when given (the observer of the exercises,
+    // app/fenetre/temoin.h), must outlive the window. The window's boxes
+    // open over it when bureau is given it through BureauQt::setFenetre.
+    FenetreForm1(Bureau& bureau, Reglages reglages, TemoinExercice* temoin = nullptr, QWidget* parent = nullptr);
     ~FenetreForm1() override;
 
     // Runs Form_Load, draws its result, centres the window on its screen and

@@ -1,0 +1,66 @@
+#include "app/classe/fenetre_bilan.h"
+
+#include <utility>
+
+namespace plivarel {
+
+namespace {
+
+// A line of the command made a sentence of the window: a capital first,
+// a full stop last.
+std::string phrase(std::string s)
+{
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
+        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s + ".";
+}
+
+} // namespace
+
+EtatBilan::EtatBilan(Bureau& bureau, Reglages reglages, std::string dossierModeles)
+    : bureau_(bureau), reglages_(std::move(reglages)), dossier_(std::move(dossierModeles))
+{
+}
+
+bool EtatBilan::ouvre()
+{
+    const auto& verifie = reglages_.verifieMotDePasse;
+    std::string message = textesBilan::messageMotDePasse;
+    for (;;) {
+        std::string saisie = bureau_.saisieCachee(message, textesBilan::titre);
+        // A dismissed prompt answers the empty text, which is no password.
+        if (saisie.empty())
+            return false;
+        if (verifie && verifie(reglages_.motDePasse, saisie))
+            break;
+        message = std::string(textesBilan::motDePasseFaux) + " " + textesBilan::messageMotDePasse;
+    }
+    ouvert_ = true;
+    actualise();
+    return true;
+}
+
+void EtatBilan::actualise()
+{
+    if (!ouvert_)
+        return;
+    bilan_ = litBilan(dossier_);
+    tableau_ = tableauBilan(bilan_);
+    absence_.clear();
+    if (bilan_.vide())
+        absence_ = phrase(raisonSansBilan(bilan_, dossier_));
+}
+
+std::string EtatBilan::enregistre(const std::string& chemin, const EcritTableauPdf& ecritPdf)
+{
+    if (!ouvert_ || bilan_.vide())
+        return "Il n'y a pas de bilan à enregistrer.";
+    std::string r = refusSortieBilan(dossier_, chemin);
+    if (r.empty())
+        r = ecritBilan(bilan_, tableau_, chemin, ecritPdf);
+    if (!r.empty())
+        return phrase(r);
+    return compteRenduBilan(bilan_, chemin);
+}
+
+} // namespace plivarel

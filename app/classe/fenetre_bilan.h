@@ -1,0 +1,64 @@
+#pragma once
+// The window "Bilan de la classe" without a toolkit: the teacher's summary
+// of the models folder, shown only once the management password (the one
+// of the drill's management, installation/reglages.h) has been typed. The
+// Qt window (app/qt/bilan/) draws this state and forwards its buttons.
+
+#include "app/classe/commande.h"
+#include "app/classe/tableau.h"
+#include "app/fenetre/bureau.h"
+#include "installation/reglages.h"
+
+#include <string>
+
+namespace plivarel {
+
+namespace textesBilan {
+inline constexpr const char* titre = "Bilan de la classe";
+inline constexpr const char* messageMotDePasse =
+    "Tapez le mot de passe de la gestion des modèles pour ouvrir le bilan de la classe.";
+inline constexpr const char* motDePasseFaux = "Ce n'est pas le bon mot de passe.";
+inline constexpr const char* actualiser = "&Actualiser";
+inline constexpr const char* enregistrerCsv = "Enregistrer en &CSV…";
+inline constexpr const char* enregistrerPdf = "Enregistrer en &PDF…";
+inline constexpr const char* fermer = "&Fermer";
+} // namespace textesBilan
+
+class EtatBilan {
+public:
+    // dossierModeles: the folder whose record is summed up ("" for the
+    // current one). bureau asks for the password and shows the boxes.
+    EtatBilan(Bureau& bureau, Reglages reglages, std::string dossierModeles);
+
+    // Asks for the management password until it is right (true: the
+    // summary is read) or the prompt is dismissed (false: nothing is
+    // shown). A wrong password is said in the next prompt.
+    bool ouvre();
+
+    // Reads the record again, as it is now.
+    void actualise();
+
+    bool ouvert() const { return ouvert_; }
+    const TableauBilan& tableau() const { return tableau_; }
+    // Why there is nothing to show (no record, or no check in it), or an
+    // empty text when there is a table.
+    const std::string& absence() const { return absence_; }
+    // The line under the table: what was skipped, or empty.
+    const std::string& remarque() const { return tableau_.ignores; }
+
+    // Saves the summary as it was read to chemin, in CSV or PDF by its
+    // extension (ecritPdf paints the PDF); returns the report for the
+    // teacher, in French: what was written, or why nothing was.
+    std::string enregistre(const std::string& chemin, const EcritTableauPdf& ecritPdf);
+
+private:
+    Bureau& bureau_;
+    Reglages reglages_;
+    std::string dossier_;
+    bool ouvert_ = false;
+    Bilan bilan_;
+    TableauBilan tableau_;
+    std::string absence_;
+};
+
+} // namespace plivarel

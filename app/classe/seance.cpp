@@ -1,0 +1,110 @@
+#include "app/classe/seance.h"
+
+#include "raison.h"
+
+#include <array>
+#include <utility>
+
+namespace plivarel {
+
+namespace {
+
+// The folders in which the launcher starts the practice of one level.
+constexpr std::array<const char*, 5> dossiersDeNiveau{"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4", "Niveau 5"};
+
+bool estDossierDeNiveau(const std::string& nom)
+{
+    for (const char* n : dossiersDeNiveau)
+        if (nom == n)
+            return true;
+    return false;
+}
+
+std::string guillemets(const std::string& s) { return "« " + s + " »"; }
+
+} // namespace
+
+ClasseDuDossier classeDuDossier(const std::filesystem::path& courant)
+{
+    ClasseDuDossier c;
+    const std::filesystem::path ici = courant.lexically_normal();
+    c.eleves = litEleves(ici.string());
+    if (c.eleves.suiviActif()) {
+        c.dossierModeles = ici;
+        return c;
+    }
+    // "a/Niveau 2/" has an empty last name: its folder is its parent path.
+    const std::filesystem::path dossier = ici.has_filename() ? ici : ici.parent_path();
+    const std::string nom = dossier.filename().string();
+    if (!estDossierDeNiveau(nom))
+        return c;
+    ListeEleves dessus = litEleves(dossier.parent_path().string());
+    if (dessus.suiviActif()) {
+        c.dossierModeles = dossier.parent_path();
+        c.niveau = nom;
+        c.eleves = std::move(dessus);
+    }
+    return c;
+}
+
+std::string refusEleve(const ClasseDuDossier& classe, const std::string& prenom)
+{
+    if (!classe.suiviActif())
+        return "aucune liste de la classe (" + std::string(nomFichierEleves)
+               + ") n'est dans le dossier des modèles : le suivi n'est pas tenu";
+    if (classe.eleves.etat == EtatEleves::illisible)
+        return "la liste de la classe " + guillemets((classe.dossierModeles / nomFichierEleves).string())
+               + " ne peut pas être lue (" + raisonSysteme(classe.eleves.erreur) + ")";
+    for (const std::string& n : classe.eleves.noms)
+        if (n == prenom)
+            return {};
+    return guillemets(prenom) + " n'est pas dans la liste de la classe "
+           + guillemets((classe.dossierModeles / nomFichierEleves).string());
+}
+
+std::string textePanne(const PanneSuivi& panne, const std::string& prenom)
+{
+    const std::string qui = "le suivi de " + guillemets(prenom);
+    switch (panne.cause) {
+    case CausePanne::prenomRefuse: return qui + " n'est pas tenu : ce n'est pas un prénom";
+    case CausePanne::ecriture:
+        return qui + " ne peut pas être écrit dans " + guillemets(panne.chemin) + " (" + raisonSysteme(panne.erreur)
+               + ") ; l'exercice continue sans lui";
+    case CausePanne::lenteur:
+        return "le dossier du suivi ne répond plus depuis plus d'une seconde : " + qui
+               + " attend, l'exercice continue sans lui";
+    case CausePanne::filePleine:
+        return "trop de vérifications attendent d'être écrites : les suivantes sont perdues pour " + qui;
+    }
+    return qui + " ne peut pas être écrit";
+}
+
+SeanceSuivi::SeanceSuivi(const ClasseDuDossier& classe, std::string prenom,
+                         std::function<void(const std::string&)> signale, std::function<Instant()> horloge)
+    : suiveur_(classe.niveau, std::move(horloge)),
+      journal_(classe.dossierModeles.string(), prenom,
+               [prenom, signale = std::move(signale)](const PanneSuivi& p) {
+                   if (signale)
+                       signale(textePanne(p, prenom));
+               })
+{
+}
+
+void SeanceSuivi::dessinLibre()
+{
+    suiveur_.dessinLibre();
+    journal_.signaleSiPanne();
+}
+
+void SeanceSuivi::modeleMontre(int numero, std::string_view modele)
+{
+    suiveur_.modeleMontre(numero, modele);
+    journal_.signaleSiPanne();
+}
+
+void SeanceSuivi::verification(std::string_view modele, int erreurs)
+{
+    journal_.enregistre(suiveur_.verification(modele, erreurs));
+}
+
+} // namespace plivarel

@@ -1,0 +1,159 @@
+#include "app/classe/tableau.h"
+
+#include "suivi/ligne.h"
+
+#include <set>
+
+namespace plivarel {
+
+namespace {
+
+constexpr std::string_view espaceFine = "\u202F"; // narrow no-break space
+
+// "2026-12-22" as a French reader writes it, "22/12/2026".
+std::string jourFrancais(Horodatage h)
+{
+    const std::string iso = texteJour(h);
+    if (iso.size() != 10)
+        return iso;
+    return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+}
+
+// Tenths as "1,5".
+std::string dixiemes(std::int64_t d) { return nombreFrancais(d / 10) + "," + std::to_string(d % 10); }
+
+std::string pluriel(std::int64_t n, std::string_view un, std::string_view plusieurs)
+{
+    return nombreFrancais(n) + " " + std::string(n == 1 ? un : plusieurs);
+}
+
+// A level folder as the table shows it: the models folder itself is "—",
+// and a character that would break a row (a line end in a folder's name)
+// is written as the record escapes it.
+std::string niveauAffiche(const std::string& niveau)
+{
+    return niveau.empty() ? std::string(texteSansNiveau) : echappe(niveau);
+}
+
+std::string ignores(const LectureSuivi& l)
+{
+    std::string s;
+    const auto ajoute = [&](std::int64_t n, std::string_view un, std::string_view plusieurs) {
+        if (n == 0)
+            return;
+        s += s.empty() ? "Ignorés : " : ", ";
+        s += pluriel(n, un, plusieurs);
+    };
+    ajoute(l.lignesIllisibles, "ligne illisible", "lignes illisibles");
+    ajoute(l.fichiersIllisibles, "fichier de suivi illisible", "fichiers de suivi illisibles");
+    ajoute(l.fichiersAutreVersion, "suivi d'une autre version de Plivarel", "suivis d'une autre version de Plivarel");
+    ajoute(l.fichiersEtrangers, "fichier étranger au suivi", "fichiers étrangers au suivi");
+    return s.empty() ? s : s + ".";
+}
+
+} // namespace
+
+std::string nombreFrancais(std::int64_t n)
+{
+    std::string chiffres = std::to_string(n < 0 ? -n : n);
+    std::string s;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0)
+            s += espaceFine;
+        s += chiffres[i];
+    }
+    return n < 0 ? "-" + s : s;
+}
+
+std::size_t largeurAffichee(std::string_view s)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto o = static_cast<unsigned char>(s[i]);
+        // Continuation bytes are no characters of their own.
+        if ((o & 0xC0) == 0x80)
+            continue;
+        // U+0300 to U+036F, the combining accents, are "\xCC\x80" to "\xCD\xAF".
+        if ((o == 0xCC || (o == 0xCD && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0xAF)))
+            continue;
+        ++n;
+    }
+    return n;
+}
+
+TableauBilan tableauBilan(const Bilan& bilan)
+{
+    TableauBilan t;
+    std::set<std::string> eleves;
+    std::int64_t verifications = 0;
+    Horodatage dernier{};
+    for (const LigneBilan& l : bilan.lignes) {
+        RangeeTableau r;
+        const auto met = [&](ColonneTableau c, std::string s) { r.cellules[static_cast<std::size_t>(c)] = std::move(s); };
+        met(ColonneTableau::eleve, l.prenom);
+        met(ColonneTableau::niveau, niveauAffiche(l.niveau));
+        met(ColonneTableau::essayes, nombreFrancais(l.modelesEssayes));
+        met(ColonneTableau::premierCoup, nombreFrancais(l.reussisPremierCoup));
+        met(ColonneTableau::part,
+            l.modelesEssayes == 0 ? std::string(texteSansNiveau)
+                                  : std::to_string(l.partPremierCoup()) + std::string(espaceFine) + "%");
+        met(ColonneTableau::verifications, nombreFrancais(l.verifications));
+        met(ColonneTableau::erreurs, dixiemes(l.erreursParVerificationDixiemes()));
+        met(ColonneTableau::dernier, jourFrancais(l.dernier));
+        met(ColonneTableau::aider, l.aAider ? std::string(texteAider) : "");
+        r.aAider = l.aAider;
+        t.rangees.push_back(std::move(r));
+
+        eleves.insert(l.prenom);
+        verifications += l.verifications;
+        if (t.rangees.size() == 1 || l.dernier.secondes > dernier.secondes)
+            dernier = l.dernier;
+    }
+    if (!bilan.lignes.empty()) {
+        t.resume = pluriel(static_cast<std::int64_t>(eleves.size()), "élève", "élèves") + ", "
+                   + pluriel(verifications, "vérification", "vérifications") + ", dernier jour le "
+                   + jourFrancais(dernier) + ".";
+    }
+    for (const RangeeTableau& r : t.rangees) {
+        if (!r.aAider)
+            continue;
+        t.aAider += t.aAider.empty() ? "À aider maintenant\u00A0: " : ", ";
+        t.aAider += r[ColonneTableau::eleve] + " (" + r[ColonneTableau::niveau] + ")";
+    }
+    if (!t.aAider.empty())
+        t.aAider += ".";
+    t.ignores = ignores(bilan.lecture);
+    return t;
+}
+
+std::string texteTerminal(const TableauBilan& tableau)
+{
+    std::array<std::size_t, colonnesBilan.size()> largeurs{};
+    for (std::size_t c = 0; c < colonnesBilan.size(); ++c) {
+        largeurs[c] = largeurAffichee(colonnesBilan[c].court);
+        for (const RangeeTableau& r : tableau.rangees)
+            largeurs[c] = std::max(largeurs[c], largeurAffichee(r.cellules[c]));
+    }
+    const auto ligne = [&](const auto& cellule) {
+        std::string s;
+        for (std::size_t c = 0; c < colonnesBilan.size(); ++c) {
+            const std::string_view texte = cellule(c);
+            const std::string blancs(largeurs[c] - largeurAffichee(texte), ' ');
+            if (c > 0)
+                s += "  ";
+            s += colonnesBilan[c].aDroite ? blancs + std::string(texte) : std::string(texte) + blancs;
+        }
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
+        return s + "\n";
+    };
+    std::string s = "Bilan de la classe\u00A0: " + tableau.resume + "\n\n";
+    s += ligne([](std::size_t c) { return colonnesBilan[c].court; });
+    for (const RangeeTableau& r : tableau.rangees)
+        s += ligne([&](std::size_t c) -> std::string_view { return r.cellules[c]; });
+    if (!tableau.aAider.empty())
+        s += "\n" + tableau.aAider + "\n";
+    return s;
+}
+
+} // namespace plivarel

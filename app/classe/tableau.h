@@ -1,0 +1,77 @@
+#pragma once
+// The class's summary (suivi/bilan.h) as a teacher reads it: the same rows
+// in French words and numbers, for the terminal (plivarel --bilan), the
+// PDF and the window "Bilan de la classe". The CSV keeps the figures bare
+// for a spreadsheet (bilanCsv); this is the table for the eye.
+//
+// One row per pupil and level, in the summary's order: the first name, the
+// level ("—" for the models folder itself), the models tried, those right
+// at the first check and their share, the checks and the errors per check,
+// the last day seen (22/12/2026) and "à aider" when the pupil needs help
+// now. Numbers of four digits and more are grouped by thousands with a
+// narrow no-break space, a share is "75 %", a decimal has a comma.
+
+#include "suivi/bilan.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plivarel {
+
+struct ColonneBilan {
+    std::string_view titre;  // in the window and the PDF
+    std::string_view court;  // on a terminal, where a row is one line
+    bool aDroite;            // numbers are aligned on the right
+};
+
+enum class ColonneTableau { eleve, niveau, essayes, premierCoup, part, verifications, erreurs, dernier, aider };
+
+inline constexpr std::array<ColonneBilan, 9> colonnesBilan{{
+    {"Élève", "Élève", false},
+    {"Niveau", "Niveau", false},
+    {"Modèles essayés", "Essayés", true},
+    {"Réussis du premier coup", "1er coup", true},
+    {"Part", "Part", true},
+    {"Vérifications", "Vérif.", true},
+    {"Erreurs par vérification", "Err./vérif.", true},
+    {"Dernier jour", "Dernier jour", false},
+    {"À aider", "Aide", false},
+}};
+
+inline constexpr std::string_view texteAider = "à aider";
+inline constexpr std::string_view texteSansNiveau = "—";
+
+struct RangeeTableau {
+    std::array<std::string, colonnesBilan.size()> cellules;
+    bool aAider = false;
+
+    const std::string& operator[](ColonneTableau c) const { return cellules[static_cast<std::size_t>(c)]; }
+};
+
+struct TableauBilan {
+    std::vector<RangeeTableau> rangees;
+    // "3 élèves, 27 vérifications, du 14/12/2026 au 22/12/2026."
+    std::string resume;
+    // "À aider maintenant : Léa (Niveau 1), Noé (—)." or empty.
+    std::string aAider;
+    // What the summary skipped: "Ignorés : 2 lignes illisibles, 1 fichier
+    // étranger." or empty.
+    std::string ignores;
+};
+
+TableauBilan tableauBilan(const Bilan& bilan);
+
+// The table for a terminal: the summary line, the columns aligned (short
+// titles, numbers on the right), the pupils who need help. What was
+// skipped is left out: the program says it on standard error.
+std::string texteTerminal(const TableauBilan& tableau);
+
+// A whole number as the table writes it: "3 412".
+std::string nombreFrancais(std::int64_t n);
+// The width of a text on a terminal, in columns: its characters, the
+// combining accents counted with the letter they follow.
+std::size_t largeurAffichee(std::string_view s);
+
+} // namespace plivarel

@@ -1,0 +1,171 @@
+#include "app/qt/bilan/fenetre_bilan.h"
+
+#include "app/qt/bilan/peinture_bilan.h"
+#include "app/qt/vue/demarrage.h"
+#include "app/qt/vue/pixels.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace plivarel {
+
+namespace {
+
+// The rows of the pupils who need help: a light red that black text reads
+// on, and bold.
+const QColor fondAider(255, 214, 214);
+
+std::string ecritPdf(const TableauBilan& t, const std::string& chemin)
+{
+    return ecritBilanPdf(t, QString::fromStdString(chemin));
+}
+
+} // namespace
+
+FenetreBilan::FenetreBilan(EtatBilan& etat, QWidget* parent) : QWidget(parent), etat_(etat)
+{
+    setWindowTitle(QString::fromUtf8(textesBilan::titre));
+    setWindowIcon(iconeFenetre());
+    creeControles();
+    remplit();
+}
+
+void FenetreBilan::creeControles()
+{
+    auto* titre = new QLabel(QString::fromUtf8(textesBilan::titre), this);
+    QFont grand = titre->font();
+    grand.setPointSizeF(grand.pointSizeF() * 1.6);
+    grand.setBold(true);
+    titre->setFont(grand);
+    resume_ = new QLabel(this);
+    absence_ = new QLabel(this);
+    absence_->setWordWrap(true);
+
+    table_ = new QTableWidget(0, static_cast<int>(colonnesBilan.size()), this);
+    table_->setAccessibleName(QString::fromUtf8(textesBilan::titre));
+    QStringList titres;
+    for (const ColonneBilan& c : colonnesBilan)
+        titres << texteQt(c.titre);
+    table_->setHorizontalHeaderLabels(titres);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table_->verticalHeader()->setVisible(false);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    table_->setTabKeyNavigation(false);
+    table_->setMinimumSize(760, 360);
+
+    aAider_ = new QLabel(this);
+    aAider_->setWordWrap(true);
+    QFont gras = aAider_->font();
+    gras.setBold(true);
+    aAider_->setFont(gras);
+    remarque_ = new QLabel(this);
+    remarque_->setWordWrap(true);
+    rapport_ = new QLabel(this);
+    rapport_->setWordWrap(true);
+    rapport_->setAccessibleName(QStringLiteral("Enregistrement"));
+
+    actualise_ = new QPushButton(QString::fromUtf8(textesBilan::actualiser), this);
+    csv_ = new QPushButton(QString::fromUtf8(textesBilan::enregistrerCsv), this);
+    pdf_ = new QPushButton(QString::fromUtf8(textesBilan::enregistrerPdf), this);
+    auto* ferme = new QPushButton(QString::fromUtf8(textesBilan::fermer), this);
+    connect(actualise_, &QPushButton::clicked, this, [this] {
+        etat_.actualise();
+        rapport_->clear();
+        remplit();
+    });
+    connect(csv_, &QPushButton::clicked, this,
+            [this] { enregistreSous(QStringLiteral("Tableur CSV (*.csv)"), QStringLiteral("bilan.csv")); });
+    connect(pdf_, &QPushButton::clicked, this,
+            [this] { enregistreSous(QStringLiteral("PDF (*.pdf)"), QStringLiteral("bilan.pdf")); });
+    connect(ferme, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(actualise_);
+    boutons->addStretch();
+    boutons->addWidget(csv_);
+    boutons->addWidget(pdf_);
+    boutons->addWidget(ferme);
+
+    auto* tout = new QVBoxLayout(this);
+    tout->addWidget(titre);
+    tout->addWidget(resume_);
+    tout->addWidget(absence_);
+    tout->addWidget(table_, 1);
+    tout->addWidget(aAider_);
+    tout->addWidget(remarque_);
+    tout->addWidget(rapport_);
+    tout->addLayout(boutons);
+}
+
+void FenetreBilan::remplit()
+{
+    const TableauBilan& t = etat_.tableau();
+    resume_->setText(texteQt(t.resume));
+    absence_->setText(texteQt(etat_.absence()));
+    absence_->setVisible(!etat_.absence().empty());
+    table_->setVisible(etat_.absence().empty());
+    table_->setRowCount(static_cast<int>(t.rangees.size()));
+    for (int r = 0; r < static_cast<int>(t.rangees.size()); ++r) {
+        const RangeeTableau& rangee = t.rangees[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(colonnesBilan.size()); ++c) {
+            auto* item = new QTableWidgetItem(texteQt(rangee.cellules[static_cast<std::size_t>(c)]));
+            item->setTextAlignment((colonnesBilan[static_cast<std::size_t>(c)].aDroite ? Qt::AlignRight : Qt::AlignLeft)
+                                   | Qt::AlignVCenter);
+            if (rangee.aAider) {
+                item->setBackground(fondAider);
+                item->setForeground(Qt::black);
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            table_->setItem(r, c, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    aAider_->setText(texteQt(t.aAider));
+    aAider_->setVisible(!t.aAider.empty());
+    remarque_->setText(texteQt(etat_.remarque()));
+    remarque_->setVisible(!etat_.remarque().empty());
+    const bool rien = !etat_.absence().empty();
+    csv_->setEnabled(!rien);
+    pdf_->setEnabled(!rien);
+}
+
+QString FenetreBilan::enregistreDans(const QString& chemin)
+{
+    const QString r = texteQt(etat_.enregistre(chemin.toStdString(), &ecritPdf));
+    rapport_->setText(r);
+    return r;
+}
+
+void FenetreBilan::enregistreSous(const QString& filtre, const QString& nom)
+{
+    QString chemin = QFileDialog::getSaveFileName(this, QString::fromUtf8(textesBilan::titre),
+                                                  QDir::current().filePath(nom), filtre);
+    if (chemin.isEmpty())
+        return;
+    const QString extension = nom.mid(nom.lastIndexOf(QLatin1Char('.')));
+    if (!chemin.endsWith(extension, Qt::CaseInsensitive))
+        chemin += extension;
+    enregistreDans(chemin);
+}
+
+void FenetreBilan::demarre()
+{
+    adjustSize();
+    centreSurEcran(*this);
+    show();
+    table_->setFocus();
+}
+
+} // namespace plivarel

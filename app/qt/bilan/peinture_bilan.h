@@ -1,0 +1,26 @@
+#pragma once
+// The class's summary (app/classe/tableau.h) as an A4 table: painted on a
+// PDF file written all or nothing, as the worksheets' PDF is
+// (app/qt/fiches/peinture.h). One table, the column titles at the top of
+// every page when it runs over several, "page 2 / 3" at the foot, the
+// pupils who need help and what the summary skipped after the last row.
+
+#include "app/classe/tableau.h"
+
+#include <QString>
+
+#include <string>
+
+class QPagedPaintDevice;
+
+namespace plivarel {
+
+// Paints the table on appareil (A4 portrait, origin at the paper's
+// corner). False when the device could not be painted on.
+bool peintBilan(QPagedPaintDevice& appareil, const TableauBilan& tableau);
+
+// Writes the table to the PDF file chemin all or nothing; returns the
+// error in French, or an empty text.
+std::string ecritBilanPdf(const TableauBilan& tableau, const QString& chemin);
+
+} // namespace plivarel

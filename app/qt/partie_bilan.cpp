@@ -1,0 +1,39 @@
+// plivarel-bilan.so, the summary's part (parties.h): the class's summary
+// painted as an A4 PDF table, and the window "Bilan de la classe", opened
+// by the program for --bilan -o FICHIER.pdf and --fenetre-bilan only.
+
+#include "parties.h"
+
+#include "app/qt/bilan/fenetre_bilan.h"
+#include "app/qt/bilan/peinture_bilan.h"
+#include "app/qt/vue/bureau_qt.h"
+#include "app/qt/vue/demarrage.h"
+#include "installation/reglages.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+std::string ecritPdf(const plivarel::TableauBilan& tableau, const std::string& chemin)
+{
+    return plivarel::ecritBilanPdf(tableau, QString::fromStdString(chemin));
+}
+
+int fenetre(const plivarel::Reglages& reglages)
+{
+    plivarel::traduitQt();
+    plivarel::BureauQt bureau;
+    plivarel::EtatBilan etat(bureau, reglages, "");
+    if (!etat.ouvre())
+        return 0;
+    plivarel::FenetreBilan f(etat);
+    bureau.setFenetre(&f);
+    f.demarre();
+    return QApplication::exec();
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const plivarel::PartieBilan plivarel_partie_bilan{&ecritPdf,
+                                                                                                     &fenetre};
