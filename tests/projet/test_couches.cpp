@@ -167,6 +167,7 @@ std::vector<Regle> regles()
     v.push_back({"tests/niveaux", {}, avecCeQuiEstDessous("niveaux"), fichiers, false});
     v.push_back({"tests/suivi", {}, avecCeQuiEstDessous("suivi"), reunion({fichiers, {"utilisateur.h"}}), false});
     v.push_back({"tests/app/fenetre", {}, avecCeQuiEstDessous("app/fenetre"), horsQt, false});
+    v.push_back({"tests/app/classe", {}, avecCeQuiEstDessous("app/classe"), horsQt, false});
     v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});
     v.push_back({"tests/app/fiches", {}, avecCeQuiEstDessous("app/fiches"), fichiers, false});
     v.push_back({"tests/app/commande", {}, reunion({avecCeQuiEstDessous("app/commande"), {"motdepasse"}}),

@@ -6,7 +6,10 @@
 
 namespace plivarel::test {
 
-Fenetre::Fenetre(const std::string& reglage) : f(bureau, reglagesDeTest(reglage)) { f.Form_Load(); }
+Fenetre::Fenetre(const std::string& reglage, TemoinExercice* temoin) : f(bureau, reglagesDeTest(reglage), temoin)
+{
+    f.Form_Load();
+}
 
 void Fenetre::joue(std::string_view texte)
 {

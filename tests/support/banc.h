@@ -14,9 +14,10 @@ namespace plivarel::test {
 
 // Form1 on the desktop double, its start-up run by Form_Load in the current
 // folder. reglage is the password setting; a relative path is looked up in
-// the current folder at each check.
+// the current folder at each check. temoin, when given, observes the
+// exercises from Form_Load on.
 struct Fenetre {
-    explicit Fenetre(const std::string& reglage = reglageDistribue());
+    explicit Fenetre(const std::string& reglage = reglageDistribue(), TemoinExercice* temoin = nullptr);
     Fenetre(const Fenetre&) = delete;
     Fenetre& operator=(const Fenetre&) = delete;
 
