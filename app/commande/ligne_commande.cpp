@@ -131,7 +131,8 @@ std::string usage()
     }
     s += "\nLes options de Qt (-style, -platform, -display, -reverse...) sont acceptées.\n"
          "Statut de sortie : 0 si tout va bien, 1 si le mot de passe n'a pas été changé,\n"
-         "2 en cas de mauvaise utilisation ou sans écran.\n";
+         "si le bilan n'a pas pu être écrit ou le suivi retiré, 2 en cas de mauvaise\n"
+         "utilisation ou sans écran.\n";
     return s;
 }
 

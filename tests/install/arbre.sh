@@ -31,7 +31,7 @@ references)
     [ "$exec_" = plivarel-lanceur ] || echec "le menu doit passer par le lanceur, pas « $exec_ »"
     # Every action of the menu entry goes through the launcher as well, so
     # that it works in the drill's documents folder; "Fiches à imprimer" opens
-    # the worksheet window.
+    # the worksheet window, "Bilan de la classe" the summary's.
     for action in $(valeur "$entree" Actions | tr ';' ' '); do
         commande=$(sed -n "/^\[Desktop Action $action\]/,/^\[/s/^Exec=//p" "$entree" | head -n 1)
         [ "${commande%% *}" = plivarel-lanceur ] \
@@ -39,6 +39,8 @@ references)
     done
     fiches=$(sed -n '/^\[Desktop Action fiches\]/,/^\[/s/^Exec=//p' "$entree")
     [ "$fiches" = "plivarel-lanceur --fiches" ] || echec "pas d'action « Fiches à imprimer » par le lanceur"
+    bilan=$(sed -n '/^\[Desktop Action bilan\]/,/^\[/s/^Exec=//p' "$entree")
+    [ "$bilan" = "plivarel-lanceur --fenetre-bilan" ] || echec "pas d'action « Bilan de la classe » par le lanceur"
     icone=$(valeur "$entree" Icon)
     for taille in 32x32 48x48 64x64 128x128 256x256; do
         [ -f "$prefixe/share/icons/hicolor/$taille/apps/$icone.png" ] || echec "icône $icone absente en $taille"

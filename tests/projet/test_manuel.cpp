@@ -191,16 +191,20 @@ void litterauxDe(const std::string& code, std::set<std::string>& s)
 }
 
 // What the other windows show (the worksheets, the message box of the
-// launcher), which the Qt view builds from its own literals, and the names
-// that the desktop entry gives the program and its actions. A core test
-// cannot make these windows; it reads their texts where they are written.
+// launcher, the summary of the class), which the Qt view builds from its
+// own literals and from those of their toolkit-free states (app/classe/),
+// and the names that the desktop entry gives the program and its actions.
+// A core test cannot make these windows; it reads their texts where they
+// are written.
 std::set<std::string> textesDesAutresFenetres()
 {
     std::set<std::string> s;
-    for (const auto& f : std::filesystem::recursive_directory_iterator(source / "app" / "qt")) {
-        const std::string ext = f.path().extension().string();
-        if (ext == ".cpp" || ext == ".h")
-            litterauxDe(litFichier(f.path()), s);
+    for (const char* dossier : {"app/qt", "app/classe"}) {
+        for (const auto& f : std::filesystem::recursive_directory_iterator(source / dossier)) {
+            const std::string ext = f.path().extension().string();
+            if (ext == ".cpp" || ext == ".h")
+                litterauxDe(litFichier(f.path()), s);
+        }
     }
     for (const auto& f : std::filesystem::directory_iterator(source / "packaging"))
         if (f.path().extension() == ".desktop")

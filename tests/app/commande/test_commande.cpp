@@ -136,6 +136,7 @@ enum class Texte {
     usage,        // exactly the usage text
     version,      // exactly "plivarel" and the project's version
     erreurUsage,  // "plivarel : ", what is wrong, then the usage
+    ligne,        // one line "plivarel : " and what is wrong, no usage
 };
 
 struct CasOption {
@@ -180,6 +181,11 @@ TEST_P(Options, EachOptionAnswersOnItsStreamWithItsStatus)
             EXPECT_NE(lu.find(cas.motif), std::string::npos) << lu;
             EXPECT_NE(lu.find(usage()), std::string::npos) << lu;
             break;
+        case Texte::ligne:
+            EXPECT_EQ(lu.rfind("plivarel : ", 0), 0u) << lu;
+            EXPECT_NE(lu.find(cas.motif), std::string::npos) << lu;
+            EXPECT_EQ(lu.find('\n'), lu.size() - 1) << lu;
+            break;
         }
     };
     verifie(cas.sortie, litFichier(dossier.chemin() / "sortie"));
@@ -208,7 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasOption{"CeQueQtLaisseEstRefuse", {"-platform", "offscreen", "-inconnue"}, 2, Texte::rien,
                   Texte::erreurUsage, "option inconnue : -inconnue"},
         CasOption{"ArgumentApresLesOptionsDeQt", {"-style", "Fusion", "-platform", "offscreen", "modeles.txt"}, 2,
-                  Texte::rien, Texte::erreurUsage, "argument inattendu : modeles.txt"}),
+                  Texte::rien, Texte::erreurUsage, "argument inattendu : modeles.txt"},
+        // The class's record: its misuses are told with no display, and a
+        // folder with no record has nothing to sum up or forget.
+        CasOption{"BilanAvecUnArgument", {"--bilan", "en-trop"}, 2, Texte::rien, Texte::erreurUsage,
+                  "argument inattendu : en-trop"},
+        CasOption{"BilanSansFichier", {"--bilan", "-o"}, 2, Texte::rien, Texte::erreurUsage,
+                  "-o attend un nom de fichier"},
+        CasOption{"BilanEtFiches", {"-o", "b.pdf", "--bilan", "--fiches"}, 2, Texte::rien, Texte::erreurUsage,
+                  "--fiches ne va pas avec --bilan"},
+        CasOption{"BilanSansSuivi", {"--bilan"}, 2, Texte::rien, Texte::ligne, "aucun suivi dans ce dossier"},
+        CasOption{"BilanPdfSansSuivi", {"--bilan", "-o", "bilan.pdf"}, 2, Texte::rien, Texte::ligne,
+                  "aucun suivi dans ce dossier"},
+        CasOption{"BilanEnTexte", {"--bilan", "-o", "bilan.txt"}, 2, Texte::rien, Texte::ligne,
+                  "ne finit ni par .csv ni par .pdf"},
+        CasOption{"OublieSansPrenom", {"--oublie"}, 2, Texte::rien, Texte::erreurUsage, "--oublie demande un prénom"},
+        CasOption{"OublieInconnu", {"--oublie", "Léa"}, 2, Texte::rien, Texte::ligne,
+                  "aucun suivi de « Léa » dans ce dossier : rien n'est retiré"},
+        CasOption{"EleveSansPrenom", {"--eleve"}, 2, Texte::rien, Texte::erreurUsage, "--eleve demande un prénom"},
+        CasOption{"FenetreBilanAvecUnArgument", {"--fenetre-bilan", "x"}, 2, Texte::rien, Texte::erreurUsage,
+                  "--fenetre-bilan ne prend pas d'argument : x"}),
     [](const ::testing::TestParamInfo<CasOption>& i) { return std::string(i.param.nom); });
 
 // The arguments of a run that opens the window; ecranDuTest stands for the

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -247,6 +248,49 @@ TEST(LigneDeCommande, TableauAndMessageTakeTheirOwnArgumentsOnly)
     }
 }
 
+// The options of the class's record: --bilan with its -o in either order
+// (an "-o --bilan" is a file named so), --eleve and --oublie with their
+// first name, --fenetre-bilan alone.
+TEST(LigneDeCommande, TheRecordsOptionsTakeTheirOwnArguments)
+{
+    struct Cas {
+        std::vector<std::string> arguments;
+        Action action;
+        std::string prenom, sortie;
+        const char* erreur; // a part of the misuse, or nullptr
+    };
+    const Cas cas[] = {
+        {{"--bilan"}, Action::bilan, "", "", nullptr},
+        {{"--bilan", "-o", "b.csv"}, Action::bilan, "", "b.csv", nullptr},
+        {{"-o", "--tableau.pdf", "--bilan"}, Action::bilan, "", "--tableau.pdf", nullptr},
+        {{"--fiches", "1", "-o", "--bilan"}, Action::fichesPdf, "", "", nullptr},
+        {{"--bilan", "-o", ""}, Action::fenetre, "", "", "le nom du fichier du bilan est vide"},
+        {{"--bilan", "--bilan"}, Action::fenetre, "", "", "--bilan est donné deux fois"},
+        {{"--bilan", "-o", "a.csv", "-o", "b.csv"}, Action::fenetre, "", "", "-o est donné deux fois"},
+        {{"--bilan", "--carreau", "8"}, Action::fenetre, "", "", "--carreau ne va pas avec --bilan"},
+        {{"--eleve", "Léa"}, Action::fenetre, "Léa", "", nullptr},
+        {{"--eleve", "Léa", "Noé"}, Action::fenetre, "", "", "argument inattendu : Noé"},
+        {{"--eleve", ""}, Action::fenetre, "", "", "--eleve demande un prénom"},
+        {{"--oublie", "tout"}, Action::oublie, "tout", "", nullptr},
+        {{"--oublie", "Zoé-Marie"}, Action::oublie, "Zoé-Marie", "", nullptr},
+        {{"--oublie"}, Action::fenetre, "", "", "--oublie demande un prénom, ou tout"},
+        {{"--fenetre-bilan"}, Action::fenetreBilan, "", "", nullptr},
+        {{"--bilan", "--help"}, Action::aide, "", "", nullptr},
+    };
+    for (const Cas& c : cas) {
+        const Commande r = analyse(c.arguments);
+        SCOPED_TRACE(c.arguments.front() + " … " + r.erreur);
+        if (c.erreur) {
+            EXPECT_NE(r.erreur.find(c.erreur), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.erreur, "");
+        EXPECT_EQ(r.action, c.action);
+        EXPECT_EQ(r.prenom, c.prenom);
+        EXPECT_EQ(r.sortie, c.sortie);
+    }
+}
+
 // The usage names every option and fits a terminal of 80 columns.
 TEST(LigneDeCommande, UsageNamesEveryOptionInLinesUnder80Columns)
 {
@@ -263,6 +307,17 @@ TEST(LigneDeCommande, UsageNamesEveryOptionInLinesUnder80Columns)
         EXPECT_LE(colonnes, 79u) << ligne;
         debut = fin == std::string::npos ? u.size() : fin + 1;
     }
+    // The help of every option starts in one column, accents or not.
+    std::set<std::size_t> colonnesAide;
+    for (const OptionProgramme& o : optionsProgramme) {
+        const std::size_t i = u.find(std::string(o.aide));
+        ASSERT_NE(i, std::string::npos) << o.nom;
+        const std::size_t debutLigne = u.rfind('\n', i) + 1;
+        colonnesAide.insert(static_cast<std::size_t>(std::count_if(
+            u.begin() + static_cast<std::ptrdiff_t>(debutLigne), u.begin() + static_cast<std::ptrdiff_t>(i),
+            [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; })));
+    }
+    EXPECT_EQ(colonnesAide.size(), 1u);
 }
 
 } // namespace
