@@ -157,15 +157,17 @@ std::vector<Regle> regles()
         s.erase("banc_qt.h");
         return s;
     };
-    const std::set<std::string> horsQt{"banc.h",  "bureau_test.h", "fichiers.h", "fils.h", "grilles.h", "listes.h",
-                                       "outils.h", "pas.h", "textes_attendus.h", "utilisateur.h"};
+    const std::set<std::string> horsQt{"banc.h",   "bureau_test.h", "fichiers.h",        "fils.h",
+                                       "grilles.h", "listes.h",     "outils.h",          "pas.h",
+                                       "tableur.h", "textes_attendus.h", "utilisateur.h"};
     v.push_back({"tests/board", {}, avecCeQuiEstDessous("board"), reunion({fichiers, {"grilles.h"}}), false});
     v.push_back({"tests/models", {}, avecCeQuiEstDessous("models"),
                  reunion({fichiers, {"listes.h", "utilisateur.h"}}), false});
     v.push_back({"tests/motdepasse", {}, avecCeQuiEstDessous("motdepasse"), fichiers, false});
     v.push_back({"tests/installation", {}, avecCeQuiEstDessous("installation"), fichiers, false});
     v.push_back({"tests/niveaux", {}, avecCeQuiEstDessous("niveaux"), fichiers, false});
-    v.push_back({"tests/suivi", {}, avecCeQuiEstDessous("suivi"), reunion({fichiers, {"utilisateur.h"}}), false});
+    v.push_back({"tests/suivi", {}, avecCeQuiEstDessous("suivi"), reunion({fichiers, {"tableur.h", "utilisateur.h"}}),
+                 false});
     v.push_back({"tests/app/fenetre", {}, avecCeQuiEstDessous("app/fenetre"), horsQt, false});
     v.push_back({"tests/app/classe", {}, avecCeQuiEstDessous("app/classe"), horsQt, false});
     v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});

@@ -6,6 +6,7 @@
 #include "suivi/journal.h"
 #include "suivi/texte.h"
 #include "enregistrements.h"
+#include "tests/support/tableur.h"
 
 #include <gtest/gtest.h>
 
@@ -176,70 +177,8 @@ TEST(Bilan, CsvForAFrenchSpreadsheet)
 
 // --- The CSV read back by LibreOffice Calc ---------------------------------
 
-struct Cellule {
-    std::string type; // "string", "float", "date", or "" for an empty cell
-    std::string valeur;
-    bool operator==(const Cellule&) const = default;
-};
-
-std::string attribut(std::string_view balise, std::string_view nom)
-{
-    const std::string cle = " " + std::string(nom) + "=\"";
-    const std::size_t i = balise.find(cle);
-    if (i == std::string_view::npos)
-        return "";
-    const std::size_t debut = i + cle.size();
-    return std::string(balise.substr(debut, balise.find('"', debut) - debut));
-}
-
-std::string sansEntites(std::string s)
-{
-    for (const auto& [entite, c] : {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"},
-                                    {"&amp;", "&"}})
-        for (std::size_t i; (i = s.find(entite)) != std::string::npos;)
-            s.replace(i, std::string_view(entite).size(), c);
-    return s;
-}
-
-// The rows of the first sheet of a flat OpenDocument spreadsheet, each
-// cell with its type and value, empty cells at a row's end left out.
-std::vector<std::vector<Cellule>> lignesFods(const std::string& xml)
-{
-    std::vector<std::vector<Cellule>> lignes;
-    for (std::size_t r = 0; (r = xml.find("<table:table-row", r)) != std::string::npos;) {
-        const std::size_t finLigne = xml.find("</table:table-row>", r);
-        const std::string ligne = xml.substr(r, finLigne - r);
-        r = finLigne;
-        std::vector<Cellule> cellules;
-        for (std::size_t c = 0; (c = ligne.find("<table:table-cell", c)) != std::string::npos;) {
-            const std::size_t finBalise = ligne.find('>', c);
-            const std::string balise = ligne.substr(c, finBalise - c);
-            c = finBalise;
-            Cellule cel{attribut(balise, "office:value-type"), ""};
-            if (cel.type == "float")
-                cel.valeur = attribut(balise, "office:value");
-            else if (cel.type == "date")
-                cel.valeur = attribut(balise, "office:date-value");
-            else if (cel.type == "string" && !balise.ends_with("/")) {
-                const std::size_t p = ligne.find("<text:p>", c);
-                cel.valeur = sansEntites(ligne.substr(p + 8, ligne.find("</text:p>", p) - p - 8));
-            }
-            const std::string repete = attribut(balise, "table:number-columns-repeated");
-            for (int k = repete.empty() ? 1 : std::min(std::atoi(repete.c_str()), 64); k > 0; --k)
-                cellules.push_back(cel);
-        }
-        while (!cellules.empty() && cellules.back().type.empty())
-            cellules.pop_back();
-        if (!cellules.empty())
-            lignes.push_back(cellules);
-    }
-    return lignes;
-}
-
 TEST(Bilan, CsvOpensInLibreOfficeCalcWithTheRightColumns)
 {
-    if (std::system("command -v soffice >/dev/null") != 0)
-        FAIL() << "soffice is needed: install libreoffice-calc-nogui";
     DossierTemporaire d;
     ecritLaClasse(d.chemin() / "classe");
     ecritFichier(d.chemin() / "bilan.csv", bilanCsv(litBilan((d.chemin() / "classe").string())));
@@ -258,20 +197,14 @@ TEST(Bilan, CsvOpensInLibreOfficeCalcWithTheRightColumns)
         {s("Noé"), vide, f("2"), f("1"), f("50"), f("3"), f("0.7"), j("2026-12-22")},
         {s("Zoé"), s("Niveau 1"), f("4"), f("0"), f("0"), f("10"), f("1.8"), j("2026-12-22")},
     };
-    // As a double-click on a French desktop opens it: Calc's import dialog
-    // as it comes (",", ";" and tab all separators, no special numbers, no
-    // formulas, the encoding found from the mark), the French language;
-    // then the plain form: ";" alone.
-    for (const char* options : {"44/59/9,34,76,1,,1036,false,false,false,false,false,false,false",
-                                "59,34,76,1,,1036"}) {
+    // As a double-click on a French desktop opens it, then the plain form:
+    // ";" alone.
+    for (const char* options : {importDoubleClic, "59,34,76,1,,1036"}) {
         SCOPED_TRACE(options);
-        fs::remove(d.chemin() / "bilan.fods");
-        const std::string commande = "cd '" + d.chemin().string() + "' && soffice -env:UserInstallation=file://"
-                                     + d.chemin().string() + "/profil --headless --infilter=\"CSV:" + options
-                                     + "\" --convert-to fods --outdir . bilan.csv >journal.txt 2>&1";
-        ASSERT_EQ(std::system(commande.c_str()), 0) << litFichier(d.chemin() / "journal.txt");
-        ASSERT_TRUE(fs::exists(d.chemin() / "bilan.fods")) << litFichier(d.chemin() / "journal.txt");
-        EXPECT_EQ(lignesFods(litFichier(d.chemin() / "bilan.fods")), attendu);
+        std::string erreur;
+        const auto lu = litAvecCalc(d.chemin(), "bilan.csv", options, erreur);
+        ASSERT_TRUE(lu) << erreur;
+        EXPECT_EQ(*lu, attendu);
     }
 }
 
