@@ -6,6 +6,7 @@
 // split into lines into the same slots, with none of the load's care for
 // line ends, limits or odd files.
 
+#include "app/classe/seance.h"
 #include "app/fenetre/form1.h"
 #include "models/liste.h"
 #include "motdepasse/motdepasse.h"
@@ -194,6 +195,42 @@ void BM_Corrige_Click_erreurs(benchmark::State& state)
         state.SkipWithError("expected errors");
 }
 BENCHMARK(BM_Corrige_Click_erreurs)->Unit(benchmark::kMicrosecond);
+
+// The same check with the class's record on: its line made and queued for
+// the pupil's record, which a thread of the journal writes. What the drill
+// pays for being recorded is the difference with the check above. The
+// queue is emptied, untimed, every thousand checks, so that none is
+// dropped.
+void BM_Corrige_Click_suivi(benchmark::State& state)
+{
+    const std::filesystem::path ici = dossier->chemin() / "suivi-banc";
+    std::filesystem::create_directories(ici);
+    test::ecritFichier(ici / "modeles.txt", test::fichierDe(test::modelesDistincts(1001)));
+    test::ecritFichier(ici / "eleves.txt", "Léa\n");
+    std::filesystem::current_path(ici);
+    {
+        SeanceSuivi seance(classeDuDossier(ici), "Léa", {});
+        BureauMuet bureau;
+        Form1 form(bureau, test::reglagesDeTest((dossier->chemin() / "motdepasse").string()), &seance);
+        form.Form_Load();
+        form.prepareExercice();
+        std::int64_t n = 0;
+        for (auto _ : state) {
+            form.Corrige_Click();
+            if (++n % 1000 == 0) {
+                state.PauseTiming();
+                seance.journal().attends(std::chrono::seconds(60));
+                state.ResumeTiming();
+            }
+        }
+        seance.journal().attends(std::chrono::seconds(60));
+        if (seance.journal().lignesEcrites() != static_cast<std::uint64_t>(n) || seance.journal().panne())
+            state.SkipWithError("lines lost");
+    }
+    std::filesystem::current_path(dossier->chemin());
+    std::filesystem::remove_all(ici);
+}
+BENCHMARK(BM_Corrige_Click_suivi)->Unit(benchmark::kMicrosecond);
 
 // Without errors: the beep.
 void BM_Corrige_Click_juste(benchmark::State& state)

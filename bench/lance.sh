@@ -15,7 +15,7 @@ quoi="${1:-tout}"
 
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPLIVAREL_BENCH=ON -DPLIVAREL_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" --target mesure banc_coeur banc_niveaux banc_suivi banc_vue demarrage_plancher demarrage_un_mot \
+cmake --build "$build" --target mesure banc_coeur banc_niveaux banc_suivi bilan_plancher banc_vue demarrage_plancher demarrage_un_mot \
   demarrage_textes demarrage_peint demarrage_peint_menu demarrage_peint_commente demarrage_plivarel \
   demarrage_tableau fiches_plancher plivarel_arret plivarel >/dev/null
 banc="$build/bench"
@@ -136,6 +136,16 @@ suivi() {
   "$banc/banc_suivi" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true 2>&1 |
     grep -E '^(Benchmark|BM_.*_median|-)' || true
+  echo
+  # The command as a whole, process and all, against its floor as a
+  # program of its own, on the same 600 files of 300,000 checks (from the
+  # page cache once the warm-up pair has read them).
+  local classe="$travail/classe"
+  "$banc/bilan_plancher" ecrit "$classe"
+  echo "== The summary's command: A = the floor (list, read, cut at LF and tab), B = plivarel --bilan"
+  (cd "$classe" && "$banc/mesure" "$paires" "$banc/bilan_plancher" -- "$build/plivarel" --bilan)
+  echo "== The summary's command: A = the floor, B = plivarel --bilan -o bilan.csv"
+  (cd "$classe" && "$banc/mesure" "$paires" "$banc/bilan_plancher" -- "$build/plivarel" --bilan -o bilan.csv)
   echo
 }
 

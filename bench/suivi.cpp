@@ -1,7 +1,7 @@
 // The class's record with Google Benchmark, on the local disk of the
 // temporary folder:
 // - the summary (litBilan) over 30 pupils x 10,000 checks, 20 sessions of
-//   500 checks each, beside its floor plancherLecture: the same files
+//   500 checks each, beside its floor BM_PlancherLecture (bench/classe.h): the same files
 //   listed, opened, read and cut into lines and fields, nothing checked or
 //   summed;
 // - one appended line: what the caller pays (enregistre, the line queued),
@@ -11,6 +11,7 @@
 // The files are read from the page cache (froid:0), or from the disk with
 // these files put out of the cache before each run (froid:1).
 
+#include "classe.h"
 #include "suivi/bilan.h"
 #include "suivi/journal.h"
 #include "suivi/nom.h"
@@ -21,9 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <random>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,62 +31,14 @@ namespace {
 using namespace plivarel;
 namespace fs = std::filesystem;
 
-constexpr int eleves = 30;
-constexpr int sessions = 20;
-constexpr int lignesParSession = 500;
-
 std::optional<test::DossierTemporaire> dossier;
-
-std::string modeleAuHasard(std::mt19937& h)
-{
-    std::string m(cellulesModele, '0');
-    for (char& c : m)
-        c = h() % 3 == 0 ? '1' : '0';
-    return m;
-}
-
-// A class as a term leaves it: each session at one level, each model
-// shown and checked until right (or given up after five tries).
-void ecritLaClasse(const fs::path& modeles)
-{
-    std::mt19937 h(26);
-    const fs::path s = modeles / nomDossierSuivi;
-    fs::create_directories(s);
-    for (int e = 0; e < eleves; ++e) {
-        const std::string prenom = "Élève " + std::to_string(e + 1);
-        for (int k = 0; k < sessions; ++k) {
-            Horodatage t{1796000000 + k * 86400 + e * 60, 3600};
-            std::string contenu(enteteSuivi);
-            LigneSuivi l;
-            l.niveau = "Niveau " + std::to_string(k % 5 + 1);
-            for (int n = 0; n < lignesParSession;) {
-                l.modele = modeleAuHasard(h);
-                l.numero = static_cast<int>(h() % 100) + 1;
-                l.secondes = 0;
-                for (l.essai = 1; n < lignesParSession; ++l.essai) {
-                    t.secondes += 20 + h() % 40;
-                    l.secondes += 20 + h() % 40;
-                    l.date = t;
-                    l.erreurs = h() % 2 == 0 ? 0 : static_cast<int>(h() % 8) + 1;
-                    contenu += texteLigne(l);
-                    ++n;
-                    if (l.erreurs == 0 || l.essai == 5)
-                        break;
-                }
-            }
-            test::ecritFichier(s / nomFichierSuivi(prenom, Horodatage{1796000000 + k * 86400, 3600}, "pc-classe",
-                                                   1000 + k, static_cast<std::uint32_t>(e)),
-                               contenu);
-        }
-    }
-}
 
 const fs::path& classe()
 {
     static const fs::path p = [] {
         dossier.emplace();
         const fs::path c = dossier->chemin() / "classe";
-        ecritLaClasse(c);
+        banc::ecritLaClasse(c);
         return c;
     }();
     return p;
@@ -127,32 +78,12 @@ BENCHMARK(BM_Bilan)->ArgName("froid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // The floor: every file of suivi/ read whole and cut at LF and tab.
 void BM_PlancherLecture(benchmark::State& etat)
 {
-    const std::string s = (classe() / nomDossierSuivi).string();
-    std::string tampon(256 * 1024, '\0');
+    const fs::path s = classe() / nomDossierSuivi;
     std::int64_t lignes = 0;
     for (auto _ : etat) {
         oublieLeCache(etat);
-        lignes = 0;
         std::int64_t champs = 0;
-        DIR* d = ::opendir(s.c_str());
-        while (const dirent* e = ::readdir(d)) {
-            if (e->d_name[0] == '.')
-                continue;
-            const int fd = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_CLOEXEC);
-            for (ssize_t n; (n = ::read(fd, tampon.data(), tampon.size())) > 0;) {
-                const char* p = tampon.data();
-                const char* fin = p + n;
-                while (const void* x = std::memchr(p, '\n', static_cast<std::size_t>(fin - p))) {
-                    const char* lf = static_cast<const char*>(x);
-                    for (const char* t = p; (t = static_cast<const char*>(std::memchr(t, '\t', static_cast<std::size_t>(lf - t)))); ++t)
-                        ++champs;
-                    ++lignes;
-                    p = lf + 1;
-                }
-            }
-            ::close(fd);
-        }
-        ::closedir(d);
+        lignes = banc::litEtCoupe(s, champs);
         benchmark::DoNotOptimize(champs);
     }
     etat.counters["lignes"] = static_cast<double>(lignes);

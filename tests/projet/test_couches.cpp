@@ -176,6 +176,7 @@ std::vector<Regle> regles()
                  reunion({fichiers, {"utilisateur.h"}}), false});
     v.push_back({"tests/app/qt/vue", {}, avecCeQuiEstDessous("app/qt/vue"), toutes, true});
     v.push_back({"tests/app/qt/fiches", {}, avecCeQuiEstDessous("app/qt/fiches"), fichiers, true});
+    v.push_back({"tests/app/qt/bilan", {}, avecCeQuiEstDessous("app/qt/bilan"), horsQt, true});
     const std::set<std::string> sousLaFenetre = avecCeQuiEstDessous("app/fenetre");
     v.push_back({"tests/robust", {}, sousLaFenetre, horsQt, false});
     v.push_back({"tests/e2e", {}, sousLaFenetre, horsQt, false});

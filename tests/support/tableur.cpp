@@ -12,7 +12,10 @@ namespace {
 
 std::string attribut(std::string_view balise, std::string_view nom)
 {
-    const std::string cle = " " + std::string(nom) + "=\"";
+    // Appended, not " " + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal added to a string.
+    std::string cle = " ";
+    cle.append(nom).append("=\"");
     const std::size_t i = balise.find(cle);
     if (i == std::string_view::npos)
         return "";
@@ -72,16 +75,17 @@ std::optional<std::vector<std::vector<Cellule>>> litAvecCalc(const std::filesyst
         erreur = "soffice is needed: install libreoffice-calc-nogui";
         return std::nullopt;
     }
-    const std::string base = std::filesystem::path(csv).stem().string();
-    std::filesystem::remove(dossier / (base + ".fods"));
+    std::string fods = std::filesystem::path(csv).stem().string();
+    fods.append(".fods");
+    std::filesystem::remove(dossier / fods);
     const std::string commande = "cd '" + dossier.string() + "' && soffice -env:UserInstallation=file://"
                                  + dossier.string() + "/profil --headless --infilter=\"CSV:" + options
                                  + "\" --convert-to fods --outdir . '" + csv + "' >journal-calc.txt 2>&1";
-    if (std::system(commande.c_str()) != 0 || !std::filesystem::exists(dossier / (base + ".fods"))) {
+    if (std::system(commande.c_str()) != 0 || !std::filesystem::exists(dossier / fods)) {
         erreur = litFichier(dossier / "journal-calc.txt");
         return std::nullopt;
     }
-    return lignesFods(litFichier(dossier / (base + ".fods")));
+    return lignesFods(litFichier(dossier / fods));
 }
 
 } // namespace plivarel::test

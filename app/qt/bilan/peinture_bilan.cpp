@@ -84,9 +84,17 @@ Mise miseEnPage(const TableauBilan& t, const QPaintDevice& appareil, const Echel
         m.largeurs[c] = e.enMm(l) + 2 * espaceCelluleMm;
         total += m.largeurs[c];
     }
-    // The room left is shared out, so that the titles break less; a table
-    // too wide (a long first name) is narrowed to the page, its cells'
-    // texts then shrunk to fit.
+    // A table too wide (a long first name) first narrows the column of the
+    // names, whose texts then shrink to fit, down to a width where a name
+    // stays readable; the room left over is shared out, so that the titles
+    // break less.
+    constexpr double largeurMinNomsMm = 30;
+    double& noms = m.largeurs[static_cast<std::size_t>(ColonneTableau::eleve)];
+    if (total > largeurUtileMm && noms > largeurMinNomsMm) {
+        const double retrait = std::min(total - largeurUtileMm, noms - largeurMinNomsMm);
+        noms -= retrait;
+        total -= retrait;
+    }
     const double facteur = largeurUtileMm / total;
     double hauteur = 0;
     for (std::size_t c = 0; c < colonnesBilan.size(); ++c) {

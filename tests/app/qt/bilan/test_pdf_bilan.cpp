@@ -1,0 +1,150 @@
+// plivarel --bilan -o bilan.pdf as a teacher runs it, with no display:
+// one A4 table, read back by poppler. Over a class whose rows do not fit
+// one page, every page carries the column titles and its number, the rows
+// come in order, every word lies inside the 15 mm margins (a long first
+// name included), and the pupils who need help come after the last row.
+
+#include "suivi/journal.h"
+#include "suivi/nom.h"
+#include "tests/support/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace plivarel;
+using namespace plivarel::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sortie {
+    int statut = -1;
+    std::string texte;
+};
+
+Sortie execute(const std::string& commande)
+{
+    Sortie s;
+    FILE* f = ::popen((commande + " 2>&1").c_str(), "r");
+    if (!f)
+        return s;
+    char tampon[4096];
+    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;)
+        s.texte.append(tampon, n);
+    const int statut = ::pclose(f);
+    s.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    return s;
+}
+
+std::string prenom(int e)
+{
+    // One name as long as a first name may be: 40 bytes.
+    return e == 7 ? "Marie-Bérénice-Éléonore-Joséphine" : "Élève " + std::to_string(e + 1);
+}
+
+// 30 pupils at five levels each, one session a level; at level 3 every
+// pupil is stuck on one model.
+void ecritLaClasse(const fs::path& d)
+{
+    fs::create_directories(d / nomDossierSuivi);
+    for (int e = 0; e < 30; ++e) {
+        for (int k = 1; k <= 5; ++k) {
+            std::string s(enteteSuivi);
+            LigneSuivi l;
+            l.niveau = "Niveau " + std::to_string(k);
+            l.modele = std::string(22, '0') + "1" + std::string(22, '0');
+            l.numero = k;
+            for (l.essai = 1; l.essai <= 3; ++l.essai) {
+                l.date = Horodatage{1797930000 + e * 600 + k * 60 + l.essai, 3600};
+                l.erreurs = k == 3 ? 2 : l.essai == 1 ? 1 : 0;
+                s += texteLigne(l);
+            }
+            ecritFichier(d / nomDossierSuivi / nomFichierSuivi(prenom(e), Horodatage{1797930000 + k, 3600}, "pc", k, e),
+                         s);
+        }
+    }
+}
+
+// The words of a page with their boxes, in points, from pdftotext -bbox.
+struct Mot {
+    double x0, y0, x1, y1;
+    std::string texte;
+};
+
+std::vector<Mot> motsDeLaPage(const fs::path& pdf, int page)
+{
+    const Sortie s = execute("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '"
+                             + pdf.string() + "' -");
+    std::vector<Mot> v;
+    const auto attribut = [](const std::string& l, const char* nom) {
+        const std::size_t i = l.find(std::string(nom) + "=\"");
+        return std::stod(l.substr(i + std::string(nom).size() + 2));
+    };
+    std::istringstream lignes(s.texte);
+    for (std::string l; std::getline(lignes, l);) {
+        const std::size_t debut = l.find("<word ");
+        if (debut == std::string::npos)
+            continue;
+        const std::size_t a = l.find('>', debut) + 1;
+        v.push_back({attribut(l, "xMin"), attribut(l, "yMin"), attribut(l, "xMax"), attribut(l, "yMax"),
+                     l.substr(a, l.find("</word>") - a)});
+    }
+    return v;
+}
+
+TEST(BilanPdf, OneA4TableTitledOnEveryPageInsideTheMargins)
+{
+    DossierTemporaire d;
+    ecritLaClasse(d.chemin());
+    const Sortie s = execute("cd '" + d.chemin().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                             "XDG_RUNTIME_DIR=. '" PLIVAREL_PROGRAMME "' --bilan -o bilan.pdf");
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(s.texte, "bilan.pdf écrit : 150 rangées pour 30 élèves.\n");
+    const fs::path pdf = d.chemin() / "bilan.pdf";
+    const Sortie info = execute("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.texte.find("595 x 842 pts (A4)"), std::string::npos) << info.texte;
+    const std::size_t p = info.texte.find("Pages:");
+    ASSERT_NE(p, std::string::npos);
+    const int pages = std::stoi(info.texte.substr(p + 6));
+    ASSERT_GE(pages, 3);
+    ASSERT_LE(pages, 6);
+
+    constexpr double marge = 15 / 25.4 * 72;
+    std::vector<int> rangees(6, 0); // per level
+    bool aAider = false;
+    for (int k = 1; k <= pages; ++k) {
+        SCOPED_TRACE("page " + std::to_string(k));
+        const std::vector<Mot> mots = motsDeLaPage(pdf, k);
+        ASSERT_FALSE(mots.empty());
+        std::string texte;
+        for (const Mot& m : mots) {
+            EXPECT_GE(m.x0, marge - 0.5) << m.texte;
+            EXPECT_LE(m.x1, 595.276 - marge + 0.5) << m.texte;
+            EXPECT_GE(m.y0, marge - 0.5) << m.texte;
+            EXPECT_LE(m.y1, 841.89 - marge + 0.5) << m.texte;
+            texte += m.texte + " ";
+        }
+        // The titles, broken over lines, each word apart (poppler gives
+        // "fi" as its ligature: those words are left out).
+        for (const char* titre : {"Élève ", "Niveau ", "Modèles ", "essayés ", "Réussis ", "coup ", "Part ",
+                                  "Erreurs ", "par ", "Dernier ", "jour ", "À aider"})
+            EXPECT_NE(texte.find(titre), std::string::npos) << titre << " in " << texte;
+        EXPECT_NE(texte.find("page " + std::to_string(k) + " / " + std::to_string(pages)), std::string::npos);
+        for (int n = 1; n <= 5; ++n)
+            for (std::size_t i = 0; (i = texte.find(" Niveau " + std::to_string(n) + " ", i)) != std::string::npos; ++i)
+                ++rangees[static_cast<std::size_t>(n)];
+        aAider = aAider || texte.find("À aider maintenant") != std::string::npos;
+    }
+    EXPECT_TRUE(aAider);
+    // Every row once: none lost or repeated at a page break.
+    EXPECT_EQ(rangees, (std::vector<int>{0, 30, 30, 30, 30, 30}));
+}
+
+} // namespace
