@@ -10,7 +10,7 @@ void* Partie::symbole(const char* nom)
     if (!poignee_) {
         // Its symbols stay its own: a part brings copies of the libraries
         // below it, which must not stand in for the program's.
-        poignee_ = ::dlopen(chemin_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        poignee_ = ::dlopen(chemin_.c_str(), (liaison_ == Liaison::immediate ? RTLD_NOW : RTLD_LAZY) | RTLD_LOCAL);
         if (!poignee_) {
             const char* e = ::dlerror();
             erreur_ = quoi + " n'a pas pu être ouverte : " + (e ? e : chemin_.string());

@@ -13,9 +13,19 @@ namespace plivarel {
 
 class Partie {
 public:
+    // When the symbols that a part and the libraries it brings need are
+    // bound: all at its opening, so that one that is missing is said then
+    // (immediate), or each at its first use, as for a program linked with
+    // them (paresseuse): binding every symbol of Qt at once would slow the
+    // start of the drill, which opens its window's part at once.
+    enum class Liaison { immediate, paresseuse };
+
     // chemin: a path, or a bare soname ("libxcb-randr.so.0") that the
     // system's loader looks up. Nothing is opened yet.
-    explicit Partie(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+    explicit Partie(std::filesystem::path chemin, Liaison liaison = Liaison::immediate)
+        : chemin_(std::move(chemin)), liaison_(liaison)
+    {
+    }
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
 
@@ -34,6 +44,7 @@ public:
 
 private:
     std::filesystem::path chemin_;
+    Liaison liaison_;
     void* poignee_ = nullptr;
     std::string erreur_;
 };

@@ -1,10 +1,12 @@
-// Plivarel: with no argument, the window; the options are those of
-// app/commande/options.h. What the window never uses is in three parts
-// that are opened only when needed (installation/partie.h): the
-// worksheets' and the summary's (parties.h) and the password's
-// (installation/reglages.h).
+// plivarel-fenetre.so, the part of the program's windows (parties.h): all
+// that runs with Qt, opened by the program (programme.cpp) for any command
+// that it does not answer without a toolkit. What the drill's window never
+// uses is in three further parts that are opened only when needed
+// (installation/partie.h): the worksheets' and the summary's (parties.h)
+// and the password's (installation/reglages.h).
 
 #include "parties.h"
+#include "sans_qt.h"
 
 #include "app/classe/commande.h"
 #include "app/classe/seance.h"
@@ -49,8 +51,7 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
     messagesQt(type, contexte, message);
 }
 
-// What a library gives back for standard error, with the program's name.
-void signale(const std::string& pourquoi) { std::cerr << "plivarel : " << pourquoi << "\n"; }
+using plivarel::signale;
 
 // The record of the pupil of --eleve, when the class keeps one; none, said
 // on standard error, when it does not: the drill starts all the same.
@@ -91,8 +92,7 @@ int boiteMessage(const std::string& texte)
     return 0;
 }
 
-// A part that cannot be opened is a broken installation.
-constexpr int statutPartieAbsente = 1;
+using plivarel::statutPartieAbsente;
 
 // The worksheets' part, opened at the first call.
 const plivarel::PartieFiches* partieFiches()
@@ -142,17 +142,6 @@ const plivarel::PartieBilan* partieBilan()
     return p;
 }
 
-// What a command of the class's record says, and its exit status.
-int ditIssue(const plivarel::IssueCommandeClasse& i)
-{
-    std::cout << i.sortie;
-    if (!i.note.empty())
-        signale(i.note);
-    if (!i.erreur.empty())
-        signale(i.erreur);
-    return i.statut;
-}
-
 // plivarel --bilan [-o FICHIER]: needs no Qt, but for a PDF, which is
 // painted on Qt's offscreen platform once everything else is known to be
 // right.
@@ -166,7 +155,7 @@ int bilan(const std::string& sortie, int& argc, char** argv)
         const plivarel::PartieBilan* p = partieBilan();
         return p ? p->ecritPdf(t, chemin) : "le PDF du bilan ne peut pas être fait sans la partie du programme qui le peint";
     };
-    return ditIssue(plivarel::commandeBilan("", sortie, pdf));
+    return plivarel::ditIssue(plivarel::commandeBilan("", sortie, pdf));
 }
 
 // The window "Bilan de la classe", through its part.
@@ -176,60 +165,9 @@ int fenetreBilan()
     return p ? p->fenetre(plivarel::reglagesDuProgramme(signale)) : statutPartieAbsente;
 }
 
-int mauvaiseUtilisation(const std::string& erreur)
-{
-    std::cerr << "plivarel : " << erreur << "\n\n" << plivarel::usage();
-    return plivarel::statutMauvaiseUtilisation;
-}
-
-// plivarel --mot-de-passe, through the password's part.
-int changeMotDePasse()
-{
-    std::string erreur;
-    const plivarel::PartieMotDePasse* p = plivarel::partieMotDePasse(erreur);
-    if (!p) {
-        signale(erreur);
-        return statutPartieAbsente;
-    }
-    return p->change(plivarel::placesReglage(plivarel::dossierDuProgramme()).ecrit.string(), std::cout);
-}
-
-// What needs no Qt at all; anything else returns nullopt.
-std::optional<int> sansQt(const plivarel::Commande& c)
-{
-    if (!c.erreur.empty())
-        return std::nullopt;
-    switch (c.action) {
-    case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
-    case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
-    case plivarel::Action::motDePasse: return changeMotDePasse();
-    case plivarel::Action::oublie: return ditIssue(plivarel::commandeOublie("", c.prenom));
-    case plivarel::Action::bilan:
-    case plivarel::Action::fenetreBilan:
-    case plivarel::Action::fenetre:
-    case plivarel::Action::fichesPdf:
-    case plivarel::Action::fenetreFiches:
-    case plivarel::Action::message: break;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string> arguments(int argc, char** argv)
 {
     return std::vector<std::string>(argv + 1, argv + argc);
-}
-
-// Whether an argument may be one of Qt's options, which only QApplication
-// knows: a single dash, as in -style or -display, and none of ours (-o).
-bool optionQtPossible(const std::vector<std::string>& v)
-{
-    for (const std::string& a : v) {
-        if (a.size() < 2 || a[0] != '-' || a[1] == '-')
-            continue;
-        if (!plivarel::option(a))
-            return true;
-    }
-    return false;
 }
 
 std::string variable(const char* nom)
@@ -251,9 +189,12 @@ bool plateformePossible(const std::vector<std::string>& v)
     return std::find(v.begin(), v.end(), "-platform") != v.end();
 }
 
-} // namespace
+using plivarel::mauvaiseUtilisation;
+using plivarel::optionQtPossible;
+using plivarel::sansQt;
 
-int main(int argc, char** argv)
+// The program, once the part is open: what main did when it linked Qt.
+int principal(int& argc, char** argv)
 {
     const std::vector<std::string> args = arguments(argc, argv);
     const plivarel::Commande avantQt = plivarel::analyse(args);
@@ -316,3 +257,7 @@ int main(int argc, char** argv)
     default: return fenetre(tableau, c.prenom);
     }
 }
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const plivarel::PartieFenetre plivarel_partie_fenetre{&principal};

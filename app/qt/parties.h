@@ -1,10 +1,14 @@
 #pragma once
-// The worksheets' part, plivarel-fiches.so: the Qt side of the worksheets
-// (app/qt/fiches/) with Qt's print support, which the program opens only
-// for a worksheet command, so that the drill never loads them. Its entry
-// points, which main.cpp looks up and partie_fiches.cpp exports. The same
-// for the summary's part, plivarel-bilan.so (app/qt/bilan/, partie_bilan.cpp).
-// (The password's part is described in installation/reglages.h.)
+// The parts of the program, their entry points, which the program looks up
+// and each part exports. The part of the windows, plivarel-fenetre.so
+// (main.cpp): all that runs with Qt, opened by the program (programme.cpp)
+// for any command that it cannot answer without a toolkit. The worksheets'
+// part, plivarel-fiches.so: the Qt side of the worksheets (app/qt/fiches/)
+// with Qt's print support, which the windows' part opens only for a
+// worksheet command, so that the drill never loads them (partie_fiches.cpp).
+// The same for the summary's part, plivarel-bilan.so (app/qt/bilan/,
+// partie_bilan.cpp). (The password's part is described in
+// installation/reglages.h.)
 
 #include "app/fiches/demande.h"
 #include "app/fiches/document.h"
@@ -12,6 +16,13 @@
 #include <string>
 
 namespace plivarel {
+
+struct PartieFenetre {
+    // The program's main, given its arguments; QApplication keeps argc.
+    int (*principal)(int& argc, char** argv);
+};
+inline constexpr const char* fichierPartieFenetre = "plivarel-fenetre.so";
+inline constexpr const char* symbolePartieFenetre = "plivarel_partie_fenetre";
 
 struct PartieFiches {
     // Writes document to the PDF file chemin all or nothing; returns the

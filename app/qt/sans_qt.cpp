@@ -1,0 +1,78 @@
+#include "sans_qt.h"
+
+#include "installation/emplacements.h"
+#include "installation/reglages.h"
+
+#include <iostream>
+
+namespace plivarel {
+
+namespace {
+
+// plivarel --mot-de-passe, through the password's part.
+int changeMotDePasse()
+{
+    std::string erreur;
+    const PartieMotDePasse* p = partieMotDePasse(erreur);
+    if (!p) {
+        signale(erreur);
+        return statutPartieAbsente;
+    }
+    return p->change(placesReglage(dossierDuProgramme()).ecrit.string(), std::cout);
+}
+
+} // namespace
+
+void signale(const std::string& pourquoi) { std::cerr << "plivarel : " << pourquoi << "\n"; }
+
+int ditIssue(const IssueCommandeClasse& i)
+{
+    std::cout << i.sortie;
+    if (!i.note.empty())
+        signale(i.note);
+    if (!i.erreur.empty())
+        signale(i.erreur);
+    return i.statut;
+}
+
+int mauvaiseUtilisation(const std::string& erreur)
+{
+    std::cerr << "plivarel : " << erreur << "\n\n" << usage();
+    return statutMauvaiseUtilisation;
+}
+
+bool optionQtPossible(const std::vector<std::string>& v)
+{
+    for (const std::string& a : v) {
+        if (a.size() < 2 || a[0] != '-' || a[1] == '-')
+            continue;
+        if (!option(a))
+            return true;
+    }
+    return false;
+}
+
+std::optional<int> sansQt(const Commande& c)
+{
+    if (!c.erreur.empty())
+        return std::nullopt;
+    switch (c.action) {
+    case Action::aide: std::cout << usage(); return 0;
+    case Action::version: std::cout << texteVersion(); return 0;
+    case Action::motDePasse: return changeMotDePasse();
+    case Action::oublie: return ditIssue(commandeOublie("", c.prenom));
+    // A PDF is painted with Qt.
+    case Action::bilan:
+        if (formatBilan(c.sortie) == FormatBilan::pdf)
+            break;
+        return ditIssue(commandeBilan("", c.sortie, {}));
+    case Action::fenetreBilan:
+    case Action::fenetre:
+    case Action::fichesPdf:
+    case Action::fenetreFiches:
+    case Action::message: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace plivarel
