@@ -92,6 +92,7 @@ const std::vector<Etage> maison{
     {"app/qt/vue", {"app/fenetre", "app/tableau", "app/qt/plateforme"}, true},
     {"app/qt/fiches", {"app/fiches", "app/qt/vue"}, true},
     {"app/qt/bilan", {"app/classe", "app/qt/vue"}, true},
+    {"app/qt/classe", {"app/classe", "app/qt/vue"}, true},
 };
 
 const Etage& etage(const std::string& dossier)
@@ -177,6 +178,7 @@ std::vector<Regle> regles()
     v.push_back({"tests/app/qt/vue", {}, avecCeQuiEstDessous("app/qt/vue"), toutes, true});
     v.push_back({"tests/app/qt/fiches", {}, avecCeQuiEstDessous("app/qt/fiches"), fichiers, true});
     v.push_back({"tests/app/qt/bilan", {}, avecCeQuiEstDessous("app/qt/bilan"), horsQt, true});
+    v.push_back({"tests/app/qt/classe", {}, avecCeQuiEstDessous("app/qt/classe"), horsQt, true});
     const std::set<std::string> sousLaFenetre = avecCeQuiEstDessous("app/fenetre");
     v.push_back({"tests/robust", {}, sousLaFenetre, horsQt, false});
     v.push_back({"tests/e2e", {}, sousLaFenetre, horsQt, false});

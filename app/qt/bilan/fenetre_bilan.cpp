@@ -11,8 +11,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace plivarel {
 
@@ -21,6 +24,20 @@ namespace {
 // The rows of the pupils who need help: a light red that black text reads
 // on, and bold.
 const QColor fondAider(255, 214, 214);
+
+// A column's title on two lines, broken at the blank nearest its middle,
+// so that the table's columns are as narrow as their numbers allow.
+QString titreSurDeuxLignes(std::string_view titre)
+{
+    QString t = texteQt(titre);
+    int coupe = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == QLatin1Char(' ') && (coupe < 0 || std::abs(i - t.size() / 2) < std::abs(coupe - t.size() / 2)))
+            coupe = i;
+    if (coupe > 0 && t.size() >= 10)
+        t[coupe] = QLatin1Char('\n');
+    return t;
+}
 
 std::string ecritPdf(const TableauBilan& t, const std::string& chemin)
 {
@@ -52,9 +69,9 @@ void FenetreBilan::creeControles()
     table_->setAccessibleName(QString::fromUtf8(textesBilan::titre));
     QStringList titres;
     for (const ColonneBilan& c : colonnesBilan)
-        titres << texteQt(c.titre);
+        titres << titreSurDeuxLignes(c.titre);
     table_->setHorizontalHeaderLabels(titres);
-    table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -132,6 +149,12 @@ void FenetreBilan::remplit()
     }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
+    // Wide enough for every column, so that no figure hides behind a
+    // scroll bar.
+    int largeur = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < table_->columnCount(); ++c)
+        largeur += table_->columnWidth(c);
+    table_->setMinimumWidth(largeur);
     aAider_->setText(texteQt(t.aAider));
     aAider_->setVisible(!t.aAider.empty());
     remarque_->setText(texteQt(etat_.remarque()));

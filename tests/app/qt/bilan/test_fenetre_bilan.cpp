@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -67,7 +68,10 @@ private slots:
         QCOMPARE(t->accessibleName(), QStringLiteral("Bilan de la classe"));
         QCOMPARE(t->rowCount(), 2);
         QCOMPARE(t->columnCount(), static_cast<int>(colonnesBilan.size()));
-        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("Modèles essayés"));
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("Modèles\nessayés"));
+        QCOMPARE(t->horizontalHeaderItem(3)->text(), QStringLiteral("Réussis du\npremier coup"));
+        // Every column in sight.
+        QVERIFY(!t->horizontalScrollBar()->isVisible());
         QCOMPARE(cellule(t, 0, ColonneTableau::eleve), QStringLiteral("Léa"));
         QCOMPARE(cellule(t, 0, ColonneTableau::erreurs), QStringLiteral("2,0"));
         QCOMPARE(cellule(t, 0, ColonneTableau::aider), QStringLiteral("à aider"));
