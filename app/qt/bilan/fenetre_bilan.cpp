@@ -147,6 +147,9 @@ void FenetreBilan::remplit()
             table_->setItem(r, c, item);
         }
     }
+    // Each column to its contents, the last one too, before it takes the
+    // room left.
+    table_->horizontalHeader()->setStretchLastSection(false);
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     // Wide enough for every column, so that no figure hides behind a
@@ -155,6 +158,7 @@ void FenetreBilan::remplit()
     for (int c = 0; c < table_->columnCount(); ++c)
         largeur += table_->columnWidth(c);
     table_->setMinimumWidth(largeur);
+    table_->horizontalHeader()->setStretchLastSection(true);
     aAider_->setText(texteQt(t.aAider));
     aAider_->setVisible(!t.aAider.empty());
     remarque_->setText(texteQt(etat_.remarque()));
