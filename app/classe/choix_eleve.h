@@ -15,9 +15,10 @@
 namespace plivarel {
 
 namespace textesEleves {
-// The banner of the page, and the window's title while it shows.
-inline constexpr const char* enTete = "Qui es-tu\u202F?";
-inline constexpr const char* titre = "Plivarel — Qui es-tu\u202F?";
+// The banner of the page, and the window's title while it shows (a narrow
+// no-break space before "?").
+inline constexpr const char* enTete = "Qui es-tu ?";
+inline constexpr const char* titre = "Plivarel — Qui es-tu ?";
 // For whoever helps the pupil, under the buttons.
 inline constexpr const char* consigne =
     "Clique sur ton prénom, ou choisis-le avec les flèches et la barre d’espace.";
