@@ -106,8 +106,8 @@ constexpr RectMm zoneBlocsFiches{margeMm, 38.0, zoneImprimable.largeur, 276.0 - 
 constexpr RectMm numeroPage{margeMm, 278.0, zoneImprimable.largeur, 4.0};
 
 // The block's number and reference: in a column left of the boards, or in
-// a row above them.
-constexpr double largeurColonne = 15.0, ecartColonne = 2.0;
+// a row above them. The column holds "Modèle n° 1001" at its size.
+constexpr double largeurColonne = 17.0, ecartColonne = 2.0;
 constexpr double hauteurNumero = 11.0, hauteurReference = 4.0, ecartLigne = 1.0;
 constexpr double largeurReferenceLigne = 60.0;
 // The least room between the two boards side by side, between board 1 and
