@@ -217,11 +217,18 @@ TEST_P(FichesParCarreau, TheSheetsShowEachModelTheKeyItsAnswerInAFileOfItsOwn)
     EXPECT_EQ(litFichier("modeles.txt"), avant) << "the model file is only read";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fiches, FichesParCarreau,
-                         ::testing::Values(CasCarreau{6, 3, false}, CasCarreau{7, 3, false}, CasCarreau{8, 2, false},
-                                           CasCarreau{9, 2, false}, CasCarreau{10, 1, false},
-                                           CasCarreau{12, 1, false}, CasCarreau{6, 3, true},
-                                           CasCarreau{8, 2, true}, CasCarreau{12, 1, true}));
+// Every side from 6 to 12 mm, on lines and on dot paper: 3 blocks a page
+// at 6 and 7 mm, 2 at 8 and 9 mm, 1 from 10 mm.
+std::vector<CasCarreau> tousLesCarreaux()
+{
+    std::vector<CasCarreau> v;
+    for (bool pointe : {false, true})
+        for (int c = 6; c <= 12; ++c)
+            v.push_back({c, c <= 7 ? 3u : c <= 9 ? 2u : 1u, pointe});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fiches, FichesParCarreau, ::testing::ValuesIn(tousLesCarreaux()));
 
 // Every square its nominal side within 0.1 mm, measured at 600 dpi on the
 // first answer grid of a page: between the lines, darker than a tired
