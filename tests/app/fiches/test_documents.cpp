@@ -176,9 +176,9 @@ TEST(PlanFiches, TheWayOfStandingThatHoldsTheMostBlocksWins)
     EXPECT_EQ(planFiches(8).disposition, Disposition::coteACote);
     EXPECT_EQ(planFiches(10).disposition, Disposition::superposes);
     // As in the window: board 2 left of board 1; one above the other, board 1 first.
-    const PlanBloc& b = planFiches(8).blocs[0];
+    const PlanBloc b = planFiches(8).blocs[0];
     EXPECT_LT(englobe(grille(b, NumGrille::Text4)).droite(), englobe(grille(b, NumGrille::Text1)).x);
-    const PlanBloc& d = planFiches(10).blocs[0];
+    const PlanBloc d = planFiches(10).blocs[0];
     EXPECT_LT(englobe(grille(d, NumGrille::Text2)).bas(), englobe(grille(d, NumGrille::Text3)).y);
 }
 
