@@ -11,12 +11,13 @@ namespace {
 
 std::string pages(int n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); }
 
-} // namespace
-
+// What the report says of a written file: "3 modèles, 2 pages".
 std::string compteModelesEtPages(int modeles, int n)
 {
     return std::to_string(modeles) + (modeles == 1 ? " modèle, " : " modèles, ") + pages(n);
 }
+
+} // namespace
 
 IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocuments& ecrit)
 {

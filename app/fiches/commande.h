@@ -37,7 +37,4 @@ struct IssueFiches {
 // has ecrit write them. Stops at the first error, with nothing written.
 IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocuments& ecrit);
 
-// What the report says of a written file: "3 modèles, 2 pages".
-std::string compteModelesEtPages(int modeles, int pages);
-
 } // namespace plivarel

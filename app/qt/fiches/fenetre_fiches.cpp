@@ -248,7 +248,10 @@ std::string FenetreFiches::imprimeSur(QPrinter& imprimante, bool corrige)
 {
     if (!prepareImprimante(imprimante))
         return std::string(t::refusOrientation);
-    if (!peintDocument(imprimante, corrige ? choix_.corrige() : choix_.fiches()))
+    const DocumentFiches document = corrige ? choix_.corrige() : choix_.fiches();
+    // The job's name in the printer's queue: the sheets' or the key's.
+    imprimante.setDocName(qt(document.titre));
+    if (!peintDocument(imprimante, document))
         return std::string(t::imprimanteRefusee);
     return {};
 }
@@ -289,8 +292,6 @@ void FenetreFiches::imprime(bool corrige)
     QPrinter imprimante(QPrinter::HighResolution);
     prepareImprimante(imprimante);
     imprimante.setCopyCount(1);
-    if (corrige)
-        imprimante.setDocName(qt(t::titreDocumentCorrige));
     QPrintDialog dialogue(&imprimante, this);
     dialogue.setWindowTitle(qt(corrige ? t::titreImpressionCorrige : t::titreImpressionFiches));
     if (dialogue.exec() != QDialog::Accepted)

@@ -193,7 +193,6 @@ std::string nom(const std::string& chemin) { return "le fichier " + entreGuillem
 bool prepareImprimante(QPrinter& imprimante)
 {
     imprimante.setFullPage(true);
-    imprimante.setDocName(QStringLiteral("Fiches Plivarel"));
     const bool a4 = imprimante.setPageSize(QPageSize(QPageSize::A4));
     const bool portrait = imprimante.setPageOrientation(QPageLayout::Portrait);
     const QPageLayout page = imprimante.pageLayout();

@@ -282,6 +282,8 @@ void TestFiches::lApercuNePeutPasTournerUneFiche()
         imprimante.setPageOrientation(QPageLayout::Landscape);
         imprimante.setPageSize(QPageSize(QPageSize::Letter));
         QCOMPARE(f.imprimeSur(imprimante, corrige), std::string());
+        // Its own job, by its own name in the printer's queue.
+        QCOMPARE(imprimante.docName(), corrige ? QStringLiteral("Corrigé des fiches Plivarel") : QStringLiteral("Fiches Plivarel"));
         const auto tailles = taillesDesPages(pdf);
         QCOMPARE(static_cast<int>(tailles.size()), corrige ? 1 : 2);
         for (const auto& [largeur, hauteur] : tailles) {
