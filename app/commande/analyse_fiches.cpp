@@ -21,7 +21,7 @@ bool estCommandeFiches(const std::vector<std::string>& arguments)
 std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFiches& d)
 {
     d = DemandeFiches{};
-    bool fiches = false, carreau = false, sansCorrige = false, sortie = false;
+    bool fiches = false, carreau = false, sansCorrige = false, sortie = false, pointe = false;
     std::string premiere; // the first option seen that only the worksheets take
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& a = arguments[k];
@@ -51,15 +51,19 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
             const std::string& v = arguments[++k];
             const auto n = entier(v);
             if (!n || *n < carreauMinMm || *n > carreauMaxMm)
-                return "--carreau attend un nombre entier de millimètres, de 6 à 12 : " + entreGuillemets(v);
+                return "--carreau attend un nombre entier de millimètres, de 6 à 12\u00A0: " + entreGuillemets(v);
             d.carreauMm = static_cast<int>(*n);
         } else if (a == "--hasard") {
             deuxFois = d.hasard > 0;
             const std::string& v = arguments[++k];
             const auto n = entier(v);
             if (!n || *n < 1)
-                return "--hasard attend un nombre de modèles, au moins 1 : " + entreGuillemets(v);
+                return "--hasard attend un nombre de modèles, au moins 1\u00A0: " + entreGuillemets(v);
             d.hasard = static_cast<int>(std::min<long long>(*n, nbSlots));
+        } else if (a == "--pointe") {
+            deuxFois = pointe;
+            pointe = true;
+            d.pointe = true;
         } else if (a == "--sans-corrige") {
             deuxFois = sansCorrige;
             sansCorrige = true;
@@ -67,10 +71,10 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
         } else if (a.size() > 1 && a[0] == '-') {
             if (o)
                 return a + " ne va pas avec les fiches";
-            return "option inconnue : " + a;
+            return "option inconnue\u00A0: " + a;
         } else {
             if (d.liste)
-                return "argument inattendu : " + a;
+                return "argument inattendu\u00A0: " + a;
             d.liste = a;
             continue;
         }
@@ -80,23 +84,23 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
             premiere = a;
     }
     if (!fiches && !d.catalogue)
-        return premiere + " ne sert qu'avec --fiches ou --catalogue";
+        return premiere + " ne sert qu’avec --fiches ou --catalogue";
     if (fiches && d.catalogue)
         return "--fiches et --catalogue ne vont pas ensemble";
     if (d.catalogue) {
         if (d.liste)
-            return "argument inattendu : " + *d.liste + " (--catalogue montre tous les modèles)";
-        if (carreau || sansCorrige || d.hasard > 0)
-            return std::string("--catalogue ne prend que -o : ")
-                   + (carreau ? "--carreau" : sansCorrige ? "--sans-corrige" : "--hasard");
+            return "argument inattendu\u00A0: " + *d.liste + " (--catalogue montre tous les modèles)";
+        if (carreau || sansCorrige || pointe || d.hasard > 0)
+            return std::string("--catalogue ne prend que -o\u00A0: ")
+                   + (carreau ? "--carreau" : sansCorrige ? "--sans-corrige" : pointe ? "--pointe" : "--hasard");
         if (!sortie)
             d.sortie = sortieCatalogueDefaut;
         return {};
     }
     if (d.liste && d.hasard > 0)
-        return "donnez une liste ou --hasard, pas les deux : " + entreGuillemets(*d.liste);
+        return "donnez une liste ou --hasard, pas les deux\u00A0: " + entreGuillemets(*d.liste);
     if (!d.pdf() && sortie)
-        return "-o demande une liste ou --hasard ; sans elles, --fiches ouvre la fenêtre";
+        return "-o demande une liste ou --hasard\u202F; sans elles, --fiches ouvre la fenêtre";
     if (!sortie)
         d.sortie = sortieFichesDefaut;
     return {};

@@ -29,7 +29,7 @@ struct OptionProgramme {
 };
 
 // In the order of the usage text.
-inline constexpr std::array<OptionProgramme, 16> optionsProgramme{{
+inline constexpr std::array<OptionProgramme, 17> optionsProgramme{{
     {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)", false, false},
     {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles", false, false},
     {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête", true, false},
@@ -38,7 +38,8 @@ inline constexpr std::array<OptionProgramme, 16> optionsProgramme{{
     {"--hasard", "N", "avec --fiches, sans LISTE : N modèles pris au hasard", true, true},
     {"-o", "FICHIER", "le fichier écrit par --fiches, --catalogue ou --bilan", true, true},
     {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)", true, true},
-    {"--sans-corrige", "", "les fiches sans leur corrigé", false, true},
+    {"--pointe", "", "les fiches sur papier pointé au lieu du quadrillage", false, true},
+    {"--sans-corrige", "", "les fiches sans leur corrigé (FICHIER-corrige.pdf)", false, true},
     {"--catalogue", "", "écrit en PDF tous les modèles en petit, avec leur numéro", false, true},
     {"--eleve", "PRÉNOM", "tient le suivi de PRÉNOM, de la liste eleves.txt", true, false},
     {"--bilan", "", "le bilan de la classe à l'écran, ou en CSV ou PDF avec -o", false, false},

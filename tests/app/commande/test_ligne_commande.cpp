@@ -23,7 +23,7 @@ void PrintTo(const DemandeFiches& d, std::ostream* os)
 {
     *os << "{catalogue " << d.catalogue << ", liste " << (d.liste ? "\"" + *d.liste + "\"" : "none")
         << ", hasard " << d.hasard << ", sortie \"" << d.sortie << "\", carreau " << d.carreauMm
-        << ", corrige " << d.corrige << "}";
+        << ", pointe " << d.pointe << ", corrige " << d.corrige << "}";
 }
 } // namespace plivarel
 
@@ -38,9 +38,10 @@ struct CasCommande {
 };
 
 DemandeFiches demande(std::optional<std::string> liste, int hasard, std::string sortie, int carreau = 8,
-                      bool corrige = true, bool catalogue = false)
+                      bool corrige = true, bool catalogue = false, bool pointe = false)
 {
     DemandeFiches d;
+    d.pointe = pointe;
     d.catalogue = catalogue;
     d.liste = std::move(liste);
     d.hasard = hasard;
@@ -78,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasCommande{{"--fiches", "--hasard", "5"}, Action::fichesPdf, demande(std::nullopt, 5, "fiches.pdf")},
         CasCommande{{"--fiches", "--carreau", "6"}, Action::fenetreFiches,
                     demande(std::nullopt, 0, "fiches.pdf", 6)},
+        CasCommande{{"--pointe", "--fiches", "2"}, Action::fichesPdf,
+                    demande("2", 0, "fiches.pdf", 8, true, false, true)},
+        CasCommande{{"--fiches", "--pointe"}, Action::fenetreFiches,
+                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, true)},
         CasCommande{{"--fiches"}, Action::fenetreFiches, demande(std::nullopt, 0, "fiches.pdf")},
         CasCommande{{"--catalogue"}, Action::fichesPdf,
                     demande(std::nullopt, 0, "catalogue.pdf", 8, true, true)},
@@ -110,29 +115,31 @@ TEST_P(CommandeMauvaise, IsRefusedWithAFrenchMessageNamingTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Fiches, CommandeMauvaise,
     ::testing::Values(
-        CasMauvais{{"--fiches", "1", "--inconnue"}, "option inconnue : --inconnue"},
-        CasMauvais{{"--fiches", "1", "2"}, "argument inattendu : 2"},
-        CasMauvais{{"--fiches", "1", "--carreau", "5"}, "de 6 à 12 : « 5 »"},
-        CasMauvais{{"--fiches", "1", "--carreau", "13"}, "de 6 à 12 : « 13 »"},
-        CasMauvais{{"--fiches", "1", "--carreau", "8,5"}, "« 8,5 »"},
+        CasMauvais{{"--fiches", "1", "--inconnue"}, "option inconnue\u00A0: --inconnue"},
+        CasMauvais{{"--fiches", "1", "2"}, "argument inattendu\u00A0: 2"},
+        CasMauvais{{"--fiches", "1", "--carreau", "5"}, "de 6 à 12\u00A0: «\u00A05\u00A0»"},
+        CasMauvais{{"--fiches", "1", "--carreau", "13"}, "de 6 à 12\u00A0: «\u00A013\u00A0»"},
+        CasMauvais{{"--fiches", "1", "--carreau", "8,5"}, "«\u00A08,5\u00A0»"},
         CasMauvais{{"--fiches", "1", "--carreau"}, "--carreau attend"},
-        CasMauvais{{"--fiches", "--hasard", "0"}, "au moins 1 : « 0 »"},
-        CasMauvais{{"--fiches", "--hasard", "trois"}, "« trois »"},
+        CasMauvais{{"--fiches", "--hasard", "0"}, "au moins 1\u00A0: «\u00A00\u00A0»"},
+        CasMauvais{{"--fiches", "--hasard", "trois"}, "«\u00A0trois\u00A0»"},
         CasMauvais{{"--fiches", "1", "--hasard", "2"}, "pas les deux"},
         CasMauvais{{"--fiches", "1", "-o"}, "-o attend un nom de fichier"},
         CasMauvais{{"--fiches", "1", "-o", "a.pdf", "-o", "b.pdf"}, "-o est donné deux fois"},
         CasMauvais{{"--fiches", "-o", "a.pdf"}, "-o demande une liste ou --hasard"},
-        CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu'avec --fiches ou --catalogue"},
-        CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu'avec"},
+        CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu’avec --fiches ou --catalogue"},
+        CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu’avec"},
         CasMauvais{{"--fiches", "--catalogue"}, "ne vont pas ensemble"},
-        CasMauvais{{"--catalogue", "-o", "c.pdf", "--carreau", "8"}, "--catalogue ne prend que -o : --carreau"},
-        CasMauvais{{"--catalogue", "1,2"}, "argument inattendu : 1,2"},
-        CasMauvais{{"--fiches", "1", "--mot-de-passe"}, "--mot-de-passe ne va pas avec les fiches"}));
+        CasMauvais{{"--catalogue", "-o", "c.pdf", "--carreau", "8"}, "--catalogue ne prend que -o\u00A0: --carreau"},
+        CasMauvais{{"--catalogue", "1,2"}, "argument inattendu\u00A0: 1,2"},
+        CasMauvais{{"--fiches", "1", "--mot-de-passe"}, "--mot-de-passe ne va pas avec les fiches"},
+        CasMauvais{{"--catalogue", "--pointe"}, "--catalogue ne prend que -o\u00A0: --pointe"},
+        CasMauvais{{"--pointe"}, "--pointe ne sert qu’avec --fiches ou --catalogue"}));
 
 TEST(UsageFiches, NamesEveryWorksheetOptionOnLinesUnder80Columns)
 {
     const std::string u = usage();
-    for (const char* o : {"--fiches LISTE", "--hasard N", "-o FICHIER", "--carreau MM", "--sans-corrige",
+    for (const char* o : {"--fiches LISTE", "--hasard N", "-o FICHIER", "--carreau MM", "--pointe", "--sans-corrige",
                           "--catalogue"})
         EXPECT_NE(u.find(o), std::string::npos) << o;
     std::size_t debut = 0;
