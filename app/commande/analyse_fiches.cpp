@@ -1,6 +1,7 @@
 // The options of the worksheet commands, read with the table of options.
 
 #include "app/commande/ligne_commande.h"
+#include "valeurs.h"
 
 #include "models/liste.h"
 
@@ -19,19 +20,17 @@ bool estCommandeFiches(const std::vector<std::string>& arguments)
 std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFiches& d)
 {
     d = DemandeFiches{};
-    bool fiches = false, carreau = false, sansCorrige = false, sortie = false;
+    bool fiches = false, carreau = false, sansCorrige = false, sortie = false, niveau = false;
     std::string premiere; // the first option seen that only the worksheets take
+    std::string erreur;
+    // Those of the level commands that the worksheets take too.
+    const auto deNiveau = [](const std::string& a) { return a == "--niveau" || a == "--genere" || a == "--graine"; };
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& a = arguments[k];
         const OptionProgramme* o = option(a);
-        const bool avecValeur = o && o->fiches && o->suivieDeSaValeur;
-        if (avecValeur && k + 1 == arguments.size()) {
-            if (a == "-o")
-                return "-o attend un nom de fichier";
-            if (a == "--carreau")
-                return "--carreau attend un nombre de millimètres, de 6 à 12";
-            return "--hasard attend un nombre de modèles";
-        }
+        const bool avecValeur = o && (o->fiches || deNiveau(a)) && o->suivieDeSaValeur;
+        if (avecValeur && k + 1 == arguments.size())
+            return sansValeur(a);
         bool deuxFois = false;
         if (a == "--fiches") {
             deuxFois = fiches;
@@ -58,6 +57,25 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
             if (!n || *n < 1)
                 return "--hasard attend un nombre de modèles, au moins 1 : " + entreGuillemets(v);
             d.hasard = static_cast<int>(std::min<long long>(*n, nbSlots));
+        } else if (a == "--niveau") {
+            deuxFois = niveau;
+            niveau = true;
+            const auto n = lisNiveau(arguments[++k], erreur);
+            if (!n)
+                return erreur;
+            d.niveau = *n;
+        } else if (a == "--genere") {
+            deuxFois = d.genere > 0;
+            const auto n = lisNombreGenere(arguments[++k], erreur);
+            if (!n)
+                return erreur;
+            d.genere = *n;
+        } else if (a == "--graine") {
+            deuxFois = d.graine.has_value();
+            const auto g = lisGraine(arguments[++k], erreur);
+            if (!g)
+                return erreur;
+            d.graine = *g;
         } else if (a == "--sans-corrige") {
             deuxFois = sansCorrige;
             sansCorrige = true;
@@ -74,7 +92,7 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
         }
         if (deuxFois)
             return a + " est donné deux fois";
-        if (premiere.empty() && a != "--fiches" && a != "--catalogue")
+        if (premiere.empty() && a != "--fiches" && a != "--catalogue" && !deNiveau(a))
             premiere = a;
     }
     if (!fiches && !d.catalogue)
@@ -84,17 +102,31 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
     if (d.catalogue) {
         if (d.liste)
             return "argument inattendu : " + *d.liste + " (--catalogue montre tous les modèles)";
-        if (carreau || sansCorrige || d.hasard > 0)
+        if (carreau || sansCorrige || d.hasard > 0 || niveau || d.genere > 0 || d.graine)
             return std::string("--catalogue ne prend que -o : ")
-                   + (carreau ? "--carreau" : sansCorrige ? "--sans-corrige" : "--hasard");
+                   + (carreau         ? "--carreau"
+                      : sansCorrige   ? "--sans-corrige"
+                      : d.hasard > 0  ? "--hasard"
+                      : niveau        ? "--niveau"
+                      : d.genere > 0  ? "--genere"
+                                      : "--graine");
         if (!sortie)
             d.sortie = sortieCatalogueDefaut;
         return {};
     }
     if (d.liste && d.hasard > 0)
         return "donnez une liste ou --hasard, pas les deux : " + entreGuillemets(*d.liste);
+    if (d.liste && (niveau || d.genere > 0))
+        return std::string("donnez une liste ou ") + (d.genere > 0 ? "--genere" : "--niveau") + ", pas les deux : "
+               + entreGuillemets(*d.liste);
+    if (d.genere > 0 && d.hasard > 0)
+        return "donnez --hasard ou --genere, pas les deux";
+    if (d.genere > 0 && !niveau)
+        return "--genere demande aussi le niveau des modèles : --niveau K, de 1 à 5";
+    if (d.graine && d.genere == 0)
+        return "--graine ne sert qu'avec --genere";
     if (!d.pdf() && sortie)
-        return "-o demande une liste ou --hasard ; sans elles, --fiches ouvre la fenêtre";
+        return "-o demande une liste, --hasard, --niveau ou --genere ; sans elles, --fiches ouvre la fenêtre";
     if (!sortie)
         d.sortie = sortieFichesDefaut;
     return {};

@@ -28,21 +28,24 @@ Commande analyse(const std::vector<std::string>& arguments)
             c.action = c.fiches.pdf() ? Action::fichesPdf : Action::fenetreFiches;
         return c;
     }
+    if (estCommandeNiveaux(arguments)) {
+        c.erreur = analyseNiveaux(arguments, c);
+        return c;
+    }
     const std::string& premier = arguments.front();
+    if (premier == "--tableau" || premier == "--niveau" || premier == "--accueil") {
+        if (std::string erreur = analyseFenetre(arguments, c); !erreur.empty()) {
+            c = Commande{};
+            c.erreur = std::move(erreur);
+        }
+        return c;
+    }
     if (premier == "--mot-de-passe") {
         if (arguments.size() > 1) {
             c.erreur = "--mot-de-passe ne prend pas d'argument : " + arguments[1];
             return c;
         }
         c.action = Action::motDePasse;
-        return c;
-    }
-    if (premier == "--tableau") {
-        if (arguments.size() > 1) {
-            c.erreur = "--tableau ne prend pas d'argument : " + arguments[1];
-            return c;
-        }
-        c.tableau = true;
         return c;
     }
     if (premier == "--message") {
@@ -69,7 +72,7 @@ std::string usage()
 {
     std::string s = "Usage : plivarel [OPTION]\n"
                     "Sans option, ouvre la fenêtre de l'exercice ; les modèles sont dans le fichier\n"
-                    "modeles.txt du dossier courant.\n\n";
+                    "modeles.txt du dossier courant, ceux d'un niveau dans son dossier « Niveau K ».\n\n";
     std::size_t largeur = 0;
     for (const OptionProgramme& o : optionsProgramme) {
         const std::size_t l = o.nom.size() + (o.valeur.empty() ? 0 : o.valeur.size() + 1);

@@ -2,6 +2,7 @@
 
 #include "board/geometrie.h"
 #include "models/liste.h"
+#include "niveaux/mesure.h"
 
 #include <algorithm>
 
@@ -64,7 +65,20 @@ std::vector<ModeleAImprimer> modelesDuFichier(const ListeModeles& liste, const s
     return v;
 }
 
+std::vector<ModeleAImprimer> exercices(const std::vector<std::string>& modeles)
+{
+    std::vector<ModeleAImprimer> v;
+    v.reserve(modeles.size());
+    for (std::size_t k = 0; k < modeles.size(); ++k)
+        v.push_back({modeles[k], titreExercice(static_cast<int>(k) + 1)});
+    return v;
+}
+
 std::string titreFiche(int numero) { return "Modèle n° " + std::to_string(numero); }
+
+std::string titreExercice(int numero) { return "Exercice " + std::to_string(numero); }
+
+std::string texteNiveau(int niveau) { return "Niveau " + std::to_string(niveau); }
 
 std::string titreCatalogue(int premier, int dernier)
 {
@@ -113,8 +127,11 @@ DocumentFiches documentCatalogue(const std::vector<ModeleAImprimer>& modeles)
         const std::size_t fin = std::min(modeles.size(), k + n);
         page.textes.push_back({plan.titre, titreCatalogue(static_cast<int>(k) + 1, static_cast<int>(fin)),
                                styleTitreCatalogue});
-        for (std::size_t j = k; j < fin; ++j)
+        for (std::size_t j = k; j < fin; ++j) {
             page.blocs.push_back({modeles[j].motif, modeles[j].titre, dessins[j - k]});
+            page.textes.push_back(
+                {plan.vignettes[j - k].niveau, texteNiveau(mesure(modeles[j].motif).niveau), styleNumero});
+        }
         doc.pages.push_back(std::move(page));
     }
     return doc;

@@ -28,8 +28,14 @@ struct ModeleAImprimer {
 // number as the status box shows it (from 1).
 std::vector<ModeleAImprimer> modelesDuFichier(const ListeModeles& liste, const std::vector<int>& indices);
 
+// New models, which no file numbers, titled as exercises in their order:
+// "Exercice 1", "Exercice 2"...
+std::vector<ModeleAImprimer> exercices(const std::vector<std::string>& modeles);
+
 // The texts of the sheets.
-std::string titreFiche(int numero); // "Modèle n° 12"
+std::string titreFiche(int numero);    // "Modèle n° 12"
+std::string titreExercice(int numero); // "Exercice 3"
+std::string texteNiveau(int niveau);   // "Niveau 2", under a model's number in the catalogue
 inline constexpr std::string_view lignePrenom = "Prénom : ..........   Date : ..........";
 inline constexpr std::string_view consigneFiche =
     "Colorie les cases de l'autre côté de l'axe pour construire le symétrique de chaque modèle.";
@@ -95,8 +101,9 @@ struct DocumentFiches {
 DocumentFiches documentFiches(const std::vector<ModeleAImprimer>& modeles, int carreauMm, bool corrige);
 
 // The catalogue: every model a small picture of its board 1 with its
-// title, in rows; each page titled with the numbers of its first and last
-// model, counted from 1 in the list.
+// title and, under it, its level (niveaux/mesure.h), in rows; each page
+// titled with the numbers of its first and last model, counted from 1 in
+// the list.
 DocumentFiches documentCatalogue(const std::vector<ModeleAImprimer>& modeles);
 
 // How many pages documentFiches makes, without making them.

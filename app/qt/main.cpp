@@ -1,22 +1,30 @@
 // Plivarel: with no argument, the window; the options are those of
 // app/commande/options.h. What the window never uses is in two parts that
 // are opened only when needed (installation/partie.h): the worksheets'
-// (parties.h) and the password's (installation/reglages.h).
+// (parties.h) and the password's (installation/reglages.h). The start
+// window is linked in: it opens the drill in this same process.
 
 #include "parties.h"
 
+#include "app/accueil/accueil.h"
 #include "app/commande/affichage.h"
 #include "app/commande/ligne_commande.h"
+#include "app/fenetre/depart.h"
 #include "app/fiches/commande.h"
+#include "app/niveaux/commande.h"
+#include "app/niveaux/dossier.h"
+#include "app/qt/accueil/fenetre_accueil.h"
 #include "app/qt/plateforme/garde.h"
 #include "app/qt/plateforme/regard_x11.h"
 #include "app/qt/vue/boite_message.h"
 #include "app/qt/vue/bureau_qt.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/fenetre.h"
+#include "app/qt/vue/pixels.h"
 #include "installation/emplacements.h"
 #include "installation/partie.h"
 #include "installation/reglages.h"
+#include "niveaux/generateur.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,7 +32,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -47,15 +57,95 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
 // What a library gives back for standard error, with the program's name.
 void signale(const std::string& pourquoi) { std::cerr << "plivarel : " << pourquoi << "\n"; }
 
-// The window of the drill, once Qt has taken its own options out of argv.
-int fenetre(const std::optional<plivarel::EcranTableau>& tableau)
+// The window of the drill and what it asks of the desktop, made once the
+// folder it runs in is entered; they live until the event loop ends.
+class Exercice {
+public:
+    // The drill in the folder that depart names, for its level and pupil
+    // (app/fenetre/depart.h); tableau: the screen that --tableau measured.
+    void ouvre(const plivarel::DepartExercice& depart, const plivarel::EcranTableau* tableau)
+    {
+        std::error_code e;
+        if (!depart.dossier.empty())
+            std::filesystem::current_path(depart.dossier, e);
+        if (e)
+            signale("impossible d'entrer dans le dossier « " + depart.dossier.string() + " » : " + e.message());
+        bureau_ = std::make_unique<plivarel::BureauQt>();
+        fenetre_ = std::make_unique<plivarel::FenetreForm1>(*bureau_, plivarel::reglagesDuProgramme(signale));
+        bureau_->setFenetre(fenetre_.get());
+        fenetre_->demarre(tableau);
+    }
+
+private:
+    std::unique_ptr<plivarel::BureauQt> bureau_;
+    std::unique_ptr<plivarel::FenetreForm1> fenetre_; // goes first
+};
+
+std::filesystem::path dossierCourant()
+{
+    std::error_code e;
+    return std::filesystem::current_path(e);
+}
+
+std::filesystem::path serie(int niveau) { return plivarel::cheminSerie(plivarel::dossierDuProgramme(), niveau); }
+
+// The window of the drill, once Qt has taken its own options out of argv;
+// with niveau, in the folder of that level (app/niveaux/dossier.h), or in
+// the current directory, the reason said in a box, when it cannot be used.
+int fenetre(const std::optional<plivarel::EcranTableau>& tableau, int niveau)
 {
     plivarel::traduitQt();
-    plivarel::BureauQt bureau;
-    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme(signale));
-    bureau.setFenetre(&fenetre);
-    fenetre.demarre(tableau ? &*tableau : nullptr);
+    plivarel::DepartExercice depart;
+    if (niveau > 0) {
+        const plivarel::DossierNiveau d = plivarel::prepareDossierNiveau(dossierCourant(), niveau, serie(niveau));
+        depart = {d.dossier, d.niveau, {}};
+        if (!d.refus.empty()) {
+            signale(d.refus);
+            // No window is open yet: closing the box must not end the
+            // program.
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            plivarel::BoiteMessage boite(plivarel::texteQt(d.refus));
+            boite.exec();
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+        }
+    }
+    Exercice exercice;
+    exercice.ouvre(depart, tableau ? &*tableau : nullptr);
     return QApplication::exec();
+}
+
+// The start window, then the drill at the level chosen, in this process.
+int accueil(const std::optional<plivarel::EcranTableau>& tableau)
+{
+    plivarel::traduitQt();
+    const plivarel::EcranTableau* ecran = tableau ? &*tableau : nullptr;
+    Exercice exercice;
+    plivarel::FenetreAccueil f(plivarel::Accueil(dossierCourant(), serie),
+                               [&exercice, ecran](const plivarel::DepartExercice& d, const std::string& message) {
+                                   if (!message.empty())
+                                       signale(message);
+                                   exercice.ouvre(d, ecran);
+                               });
+    f.demarre(ecran);
+    return QApplication::exec();
+}
+
+// plivarel --niveaux and --genere: what they found on standard output,
+// their report or warning on standard error; a refusal on standard error
+// with status 2 and nothing written.
+int commandeNiveaux(const plivarel::Commande& c)
+{
+    const plivarel::IssueNiveaux issue = c.action == plivarel::Action::niveaux
+                                             ? plivarel::commandeNiveaux()
+                                             : plivarel::commandeGenere(c.generation, plivarel::graineFraiche());
+    if (!issue.erreur.empty()) {
+        signale(issue.erreur);
+        return plivarel::statutMauvaiseUtilisation;
+    }
+    std::cout << issue.sortie << std::flush;
+    if (!issue.compteRendu.empty())
+        signale(issue.compteRendu);
+    return 0;
 }
 
 // A message for the person at the screen, from a script that has no dialog
@@ -135,10 +225,13 @@ std::optional<int> sansQt(const plivarel::Commande& c)
     case plivarel::Action::aide: std::cout << plivarel::usage(); return 0;
     case plivarel::Action::version: std::cout << plivarel::texteVersion(); return 0;
     case plivarel::Action::motDePasse: return changeMotDePasse();
+    case plivarel::Action::niveaux:
+    case plivarel::Action::genere: return commandeNiveaux(c);
     case plivarel::Action::fenetre:
     case plivarel::Action::fichesPdf:
     case plivarel::Action::fenetreFiches:
-    case plivarel::Action::message: break;
+    case plivarel::Action::message:
+    case plivarel::Action::accueil: break;
     }
     return std::nullopt;
 }
@@ -192,9 +285,11 @@ int main(int argc, char** argv)
     // not.
     if (!avantQt.erreur.empty() && !optionQtPossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
-    // The worksheets promise an answer with no display: a misuse there is
-    // told at once when Qt could not start to take its options anyway.
-    if (!avantQt.erreur.empty() && plivarel::estCommandeFiches(args) && !plateformePossible(args))
+    // The worksheets and the level commands promise an answer with no
+    // display: a misuse there is told at once when Qt could not start to
+    // take its options anyway.
+    if (!avantQt.erreur.empty() && (plivarel::estCommandeFiches(args) || plivarel::estCommandeNiveaux(args))
+        && !plateformePossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
 
     // A PDF is written without any window, so on Qt's offscreen platform:
@@ -235,6 +330,7 @@ int main(int argc, char** argv)
     case plivarel::Action::fichesPdf: return fichesPdf(c.fiches);
     case plivarel::Action::fenetreFiches: return fenetreFiches(c.fiches);
     case plivarel::Action::message: return boiteMessage(c.message);
-    default: return fenetre(tableau);
+    case plivarel::Action::accueil: return accueil(tableau);
+    default: return fenetre(tableau, c.niveau);
     }
 }

@@ -5,8 +5,10 @@
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/pixels.h"
 #include "models/liste.h"
+#include "niveaux/generateur.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -21,19 +23,18 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace plivarel {
 
 namespace {
 
 // Every model of the file, read once.
-std::vector<ModeleAImprimer> modelesLus()
+std::vector<std::string> modelesLus()
 {
-    ListeModeles l;
-    chargeModeles(l);
-    std::vector<int> tous(static_cast<std::size_t>(l.nbModeles));
-    for (int i = 0; i < l.nbModeles; ++i)
-        tous[static_cast<std::size_t>(i)] = i;
-    return modelesDuFichier(l, tous);
+    auto l = std::make_unique<ListeModeles>();
+    chargeModeles(*l);
+    return {l->modeles.begin(), l->modeles.begin() + l->nbModeles};
 }
 
 constexpr int pixelsParCarreau = 6;
@@ -41,7 +42,8 @@ constexpr int pixelsParCarreau = 6;
 } // namespace
 
 FenetreFiches::FenetreFiches(int carreauMm, bool corrige, QWidget* parent)
-    : QWidget(parent), choix_(modelesLus(), carreauMm, corrige)
+    : QWidget(parent), fichier_(modelesLus()), choix_(modelesSelectionnes(selection_, fichier_, 0).modeles,
+                                                     carreauMm, corrige)
 {
     setWindowTitle(QStringLiteral("Fiches à imprimer"));
     setWindowIcon(iconeFenetre());
@@ -51,7 +53,7 @@ FenetreFiches::FenetreFiches(int carreauMm, bool corrige, QWidget* parent)
 
 void FenetreFiches::creeControles()
 {
-    auto* titreListe = new QLabel(QStringLiteral("&Modèles à imprimer :"), this);
+    auto* titreListe = titreListe_ = new QLabel(QStringLiteral("&Modèles à imprimer :"), this);
     liste_ = new QListWidget(this);
     liste_->setAccessibleName(QStringLiteral("Modèles à imprimer"));
     liste_->setViewMode(QListView::IconMode);
@@ -65,20 +67,7 @@ void FenetreFiches::creeControles()
     liste_->setIconSize(QSizeF(vignette.axe.droite(), vignette.axe.bas()).toSize());
     liste_->setMinimumSize(560, 360);
     titreListe->setBuddy(liste_);
-    for (int i = 0; i < choix_.nbModeles(); ++i) {
-        // The same picture when selected: the style's tint would grey the
-        // model's black squares out of sight on the current item.
-        const ModeleAImprimer& m = choix_.modele(i);
-        const QPixmap image = imageModele(m.motif, pixelsParCarreau, devicePixelRatioF());
-        QIcon icone(image);
-        icone.addPixmap(image, QIcon::Selected);
-        auto* item = new QListWidgetItem(icone, texteQt(m.titre), liste_);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        item->setData(Qt::UserRole, i);
-    }
-    if (liste_->count() > 0)
-        liste_->setCurrentRow(0);
+    remplitListe();
     connect(liste_, &QListWidget::itemChanged, this, &FenetreFiches::caseChangee);
 
     auto* tout = new QPushButton(QStringLiteral("&Tout cocher"), this);
@@ -134,6 +123,7 @@ void FenetreFiches::creeControles()
     boutons->addStretch(1);
     boutons->addWidget(ferme);
     auto* colonne = new QVBoxLayout(this);
+    colonne->addLayout(creeSelection());
     colonne->addWidget(titreListe);
     colonne->addWidget(liste_, 1);
     colonne->addLayout(cocher);
@@ -143,6 +133,77 @@ void FenetreFiches::creeControles()
         titreListe->setText(QStringLiteral("Aucun modèle : le fichier modeles.txt du dossier courant "
                                            "est absent ou vide."));
     liste_->setFocus();
+}
+
+void FenetreFiches::remplitListe()
+{
+    const QSignalBlocker bloque(liste_);
+    liste_->clear();
+    for (int i = 0; i < choix_.nbModeles(); ++i) {
+        // The same picture when selected: the style's tint would grey the
+        // model's black squares out of sight on the current item.
+        const ModeleAImprimer& m = choix_.modele(i);
+        const QPixmap image = imageModele(m.motif, pixelsParCarreau, devicePixelRatioF());
+        QIcon icone(image);
+        icone.addPixmap(image, QIcon::Selected);
+        auto* item = new QListWidgetItem(icone, texteQt(m.titre), liste_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(choix_.estCoche(i) ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, i);
+    }
+    if (liste_->count() > 0)
+        liste_->setCurrentRow(0);
+}
+
+QLayout* FenetreFiches::creeSelection()
+{
+    auto* titreNiveau = new QLabel(QStringLiteral("&Niveau\u00A0:"), this);
+    niveau_ = new QComboBox(this);
+    niveau_->addItem(QStringLiteral("Tous les niveaux"), 0);
+    for (int k = 1; k <= 5; ++k)
+        niveau_->addItem(QStringLiteral("Niveau %1").arg(k), k);
+    niveau_->setAccessibleName(QStringLiteral("Niveau des modèles"));
+    titreNiveau->setBuddy(niveau_);
+    nouveaux_ = new QCheckBox(QStringLiteral("No&uveaux modèles"), this);
+    nouveaux_->setAccessibleName(QStringLiteral("Nouveaux modèles du niveau, à la place de ceux du fichier"));
+    nouveaux_->setEnabled(false);
+    nombre_ = new QSpinBox(this);
+    nombre_->setRange(1, nbGeneresMax);
+    nombre_->setValue(selection_.nombre);
+    nombre_->setAccessibleName(QStringLiteral("Nombre de nouveaux modèles"));
+    nombre_->setEnabled(false);
+    connect(niveau_, &QComboBox::currentIndexChanged, this, [this] { changeSelection(); });
+    connect(nouveaux_, &QCheckBox::toggled, this, [this] { changeSelection(); });
+    connect(nombre_, &QSpinBox::editingFinished, this, [this] {
+        if (nombre_->value() != selection_.nombre)
+            changeSelection();
+    });
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(titreNiveau);
+    ligne->addWidget(niveau_);
+    ligne->addSpacing(24);
+    ligne->addWidget(nouveaux_);
+    ligne->addWidget(nombre_);
+    ligne->addStretch(1);
+    return ligne;
+}
+
+void FenetreFiches::changeSelection()
+{
+    selection_.niveau = niveau_->currentData().toInt();
+    nouveaux_->setEnabled(selection_.niveau > 0);
+    selection_.nouveaux = selection_.niveau > 0 && nouveaux_->isChecked();
+    nombre_->setEnabled(selection_.nouveaux);
+    selection_.nombre = nombre_->value();
+    ModelesListes l = modelesSelectionnes(selection_, fichier_, graineFraiche());
+    choix_ = ChoixFiches(std::move(l.modeles), choix_.carreauMm(), choix_.corrige());
+    // New models are made to be printed.
+    if (selection_.nouveaux)
+        choix_.toutCocher(true);
+    remplitListe();
+    metAJour();
+    if (!l.erreur.empty())
+        etat_->setText(texteQt("Pas de nouveaux modèles : " + l.erreur + "."));
 }
 
 void FenetreFiches::demarre()

@@ -4,13 +4,17 @@
 // key on or off, and a print preview, the system's print dialog and a PDF
 // file for the checked models. Its state, the models included, is a
 // ChoixFiches (app/fiches/choix.h); the widgets only show it and forward
-// what the teacher does.
+// what the teacher does. A level filter lists the models of one level, and
+// "Nouveaux modèles" lists new models of that level instead, all checked
+// (app/fiches/selection.h).
 
 #include "app/fiches/choix.h"
+#include "app/fiches/selection.h"
 
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -37,6 +41,9 @@ public:
     QPushButton* imprime() const { return imprime_; }
     QPushButton* enregistre() const { return enregistre_; }
     QLabel* etat() const { return etat_; }
+    QComboBox* niveau() const { return niveau_; }
+    QCheckBox* nouveaux() const { return nouveaux_; }
+    QSpinBox* nombre() const { return nombre_; }
 
     // Writes the checked models' worksheets to chemin; returns the error in
     // French, or an empty text. "Enregistrer en PDF..." asks for chemin.
@@ -44,6 +51,12 @@ public:
 
 private:
     void creeControles();
+    QLayout* creeSelection();
+    // The list's pictures, from the models of choix_.
+    void remplitListe();
+    // The models of the selection made anew from the level filter and
+    // "Nouveaux modèles"; the square side and the key are kept.
+    void changeSelection();
     void caseChangee(QListWidgetItem* item);
     void toutCocher(bool oui);
     void metAJour();
@@ -52,6 +65,8 @@ private:
     void imprimeFiches();
     void enregistreFiches();
 
+    std::vector<std::string> fichier_; // the file's models, read once
+    SelectionFiches selection_;
     ChoixFiches choix_;
     QListWidget* liste_ = nullptr;
     QSpinBox* carreau_ = nullptr;
@@ -60,6 +75,10 @@ private:
     QPushButton* imprime_ = nullptr;
     QPushButton* enregistre_ = nullptr;
     QLabel* etat_ = nullptr;
+    QLabel* titreListe_ = nullptr;
+    QComboBox* niveau_ = nullptr;
+    QCheckBox* nouveaux_ = nullptr;
+    QSpinBox* nombre_ = nullptr;
 };
 
 } // namespace plivarel

@@ -7,6 +7,7 @@
 #include "app/fiches/document.h"
 #include "board/geometrie.h"
 #include "models/liste.h"
+#include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
@@ -104,13 +105,70 @@ TEST(ModelesDemandes, NoModelIsAnErrorThatTellsAMissingFileFromAnEmptyOne)
     catalogue.catalogue = true;
     hasard.hasard = 2;
     quatre.liste = "4";
-    EXPECT_EQ(modelesDemandes(tout, 0, false, 1).erreur,
+    const std::vector<std::string> aucun, trois(3, "1"), neuf(9, "0");
+    EXPECT_EQ(modelesDemandes(tout, aucun, false, 1).erreur,
               "il n'y a pas de fichier modeles.txt dans le dossier courant");
-    EXPECT_EQ(modelesDemandes(tout, 0, true, 1).erreur,
+    EXPECT_EQ(modelesDemandes(tout, aucun, true, 1).erreur,
               "le fichier modeles.txt du dossier courant ne contient aucun modèle");
-    EXPECT_EQ(modelesDemandes(catalogue, 3, true, 1).indices, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(modelesDemandes(hasard, 9, true, 4).indices.size(), 2u);
-    EXPECT_EQ(modelesDemandes(quatre, 3, true, 1).erreur, "il n'y a pas de modèle n° 4 : les modèles vont de 1 à 3");
+    EXPECT_EQ(modelesDemandes(catalogue, trois, true, 1).indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(modelesDemandes(hasard, neuf, true, 4).indices.size(), 2u);
+    EXPECT_EQ(modelesDemandes(quatre, trois, true, 1).erreur, "il n'y a pas de modèle n° 4 : les modèles vont de 1 à 3");
+}
+
+// --niveau K prints the models of level K in the file's order, and with
+// --hasard draws among them only; a level that none has is an error.
+TEST(ModelesDemandes, ALevelTakesItsOwnModelsInTheFilesOrder)
+{
+    // One cell against the axis is level 1; the same cell on the far line
+    // (line 5) level 3.
+    const std::vector<std::string> modeles{modeleAvec({40}), modeleAvec({4}), modeleAvec({39}),
+                                           modeleAvec({0}), modeleAvec({44})};
+    DemandeFiches un, trois, cinq, deuxDuNiveau1;
+    un.niveau = 1;
+    trois.niveau = 3;
+    cinq.niveau = 5;
+    deuxDuNiveau1.niveau = 1;
+    deuxDuNiveau1.hasard = 2;
+    EXPECT_EQ(indicesDuNiveau(modeles, 1), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(modelesDemandes(un, modeles, true, 1).indices, (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(modelesDemandes(trois, modeles, true, 1).indices, (std::vector<int>{1, 3}));
+    EXPECT_EQ(modelesDemandes(cinq, modeles, true, 1).erreur, "modeles.txt ne contient aucun modèle de niveau 5");
+    for (std::uint64_t graine = 0; graine < 20; ++graine) {
+        const std::vector<int> v = modelesDemandes(deuxDuNiveau1, modeles, true, graine).indices;
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_NE(v[0], v[1]);
+        for (int i : v)
+            EXPECT_TRUE(i == 0 || i == 2 || i == 4) << i;
+    }
+}
+
+// --genere N --niveau K: N new models of level K, none of the file's,
+// titled as exercises; too many for the level is refused with how many
+// are left.
+TEST(ModelesGeneres, NewModelsOfTheLevelTitledAsExercises)
+{
+    DemandeFiches d;
+    d.niveau = 2;
+    d.genere = 6;
+    d.graine = 25;
+    const std::vector<std::string> fichier{modeleAvec({40}), modeleAvec({31, 40})};
+    const ModelesGeneres g = modelesGeneres(d, fichier, 99);
+    ASSERT_EQ(g.erreur, "");
+    ASSERT_EQ(g.modeles.size(), 6u);
+    EXPECT_EQ(modelesGeneres(d, fichier, 7).modeles, g.modeles) << "--graine wins over the fresh seed";
+    for (const std::string& m : g.modeles) {
+        EXPECT_EQ(mesure(m).niveau, 2) << m;
+        EXPECT_EQ(std::count(fichier.begin(), fichier.end(), m), 0) << m;
+    }
+    const std::vector<ModeleAImprimer> e = exercices(g.modeles);
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(e[0], (ModeleAImprimer{g.modeles[0], "Exercice 1"}));
+    EXPECT_EQ(e[5].titre, "Exercice 6");
+    d.niveau = 1;
+    d.genere = 1001;
+    EXPECT_EQ(modelesGeneres(d, {}, 1).erreur, "le niveau 1 n'a que 65 modèles : demandez-en 65 au plus");
+    EXPECT_EQ(modelesGeneres(d, fichier, 1).erreur,
+              "seuls 63 modèles de niveau 1 ne sont pas déjà dans modeles.txt : demandez-en 63 au plus");
 }
 
 TEST(RefusSortie, TheModelFileFoldersFifosAndDevicesAreNeverTheOutput)
@@ -361,6 +419,8 @@ TEST(PlanCatalogue, PicturesOfModelGrid1AboveItsAxisFillThePageWithoutOverlappin
         EXPECT_GE(v.axe.hauteur, 1.0);
         EXPECT_NEAR(v.axe.y, grilleV.bas(), tolerance);
         EXPECT_GE(v.numero.y, v.axe.bas());
+        EXPECT_GE(v.niveau.y, v.numero.bas());
+        EXPECT_TRUE(v.cadre.contient(v.niveau));
         for (int i = 0; i < nbCellules; ++i) {
             const PlaceEcran p = placeEcran(NumGrille::Text1, i);
             EXPECT_NEAR(v.cases[static_cast<std::size_t>(i)].x - grilleV.x, p.colonne * carreauCatalogueMm, tolerance);
@@ -379,10 +439,12 @@ TEST(DocumentCatalogue, PagesOfPicturesTitledWithTheirFirstAndLastNumbers)
     const std::size_t n = plan.vignettes.size();
     std::vector<ModeleAImprimer> modeles;
     for (std::size_t k = 0; k < n + 2; ++k)
-        modeles.push_back({k % 2 ? "1" : "0", titreFiche(static_cast<int>(k) + 1)});
+        modeles.push_back({std::string(45, k % 2 ? '1' : '0'), titreFiche(static_cast<int>(k) + 1)});
     const DocumentFiches d = documentCatalogue(modeles);
     ASSERT_EQ(d.pages.size(), 2u);
-    ASSERT_EQ(d.pages[0].textes.size(), 1u);
+    // The page's title, then each model's level under its number.
+    ASSERT_EQ(d.pages[0].textes.size(), n + 1);
+    ASSERT_EQ(d.pages[1].textes.size(), 3u);
     EXPECT_EQ(d.pages[0].textes[0].texte, titreCatalogue(1, static_cast<int>(n)));
     EXPECT_EQ(d.pages[0].textes[0].place, plan.titre);
     EXPECT_EQ(d.pages[1].textes[0].texte, titreCatalogue(static_cast<int>(n) + 1, static_cast<int>(n) + 2));
@@ -397,6 +459,9 @@ TEST(DocumentCatalogue, PagesOfPicturesTitledWithTheirFirstAndLastNumbers)
         EXPECT_EQ(b.dessin->grilles[0].cases, plan.vignettes[k].cases);
         EXPECT_TRUE(b.dessin->grilles[0].montreModele);
         EXPECT_EQ(b.dessin->axes, std::vector<RectMm>{plan.vignettes[k].axe});
+        // Every cell black is level 5, none black level 1.
+        EXPECT_EQ(d.pages[0].textes[k + 1].texte, k % 2 ? "Niveau 5" : "Niveau 1");
+        EXPECT_EQ(d.pages[0].textes[k + 1].place, plan.vignettes[k].niveau);
     }
     EXPECT_TRUE(d.pages[0].decoupes.empty());
 }

@@ -4,11 +4,13 @@
 // and the PDF it saves.
 
 #include "app/qt/fiches/fenetre_fiches.h"
+#include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -45,6 +47,7 @@ private slots:
     void apercuEtImprimerOuvrentLeursDialogues();
     void enregistrerEcritLesFichesCocheesEtJamaisLeFichierDesModeles();
     void sansModeleLaFenetreLeDit();
+    void unNiveauMontreSesModelesOuDeNouveauxModelesCoches();
 };
 
 void TestFiches::chaqueModeleEstUneImageNumeroteeACocher()
@@ -186,6 +189,43 @@ void TestFiches::sansModeleLaFenetreLeDit()
         dit = dit || l->text().contains(QStringLiteral("Aucun modèle"));
     QVERIFY(dit);
     QVERIFY(!f.apercu()->isEnabled());
+}
+
+// The level filter lists the file's models of that level under their own
+// numbers; "Nouveaux modèles" lists new models of the level instead, as
+// exercises, checked, written nowhere; without a level there are none.
+void TestFiches::unNiveauMontreSesModelesOuDeNouveauxModelesCoches()
+{
+    DossierTemporaire dossier;
+    const std::string modeles = fichierDe(quatreModeles()); // levels 3, 4, 1, 4
+    ecritFichier("modeles.txt", modeles);
+    FenetreFiches f(8, true);
+    f.demarre();
+    QVERIFY(!f.nouveaux()->isEnabled());
+    f.niveau()->setCurrentIndex(4);
+    QCOMPARE(f.liste()->count(), 2);
+    QCOMPARE(f.liste()->item(0)->text(), QStringLiteral("Modèle n° 2"));
+    QCOMPARE(f.liste()->item(1)->text(), QStringLiteral("Modèle n° 4"));
+    QVERIFY(f.choix().cochees().empty());
+    QVERIFY(f.nouveaux()->isEnabled());
+
+    f.nombre()->setValue(3);
+    f.nouveaux()->setChecked(true);
+    QCOMPARE(f.liste()->count(), 3);
+    QCOMPARE(f.choix().cochees(), (std::vector<int>{0, 1, 2}));
+    QCOMPARE(f.etat()->text(), QStringLiteral("3 modèles cochés : 4 pages."));
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(f.liste()->item(k)->text(), QStringLiteral("Exercice %1").arg(k + 1));
+        QCOMPARE(f.liste()->item(k)->checkState(), Qt::Checked);
+        const std::string& m = f.choix().modele(k).motif;
+        QCOMPARE(mesure(m).niveau, 4);
+        QVERIFY(modeles.find(m) == std::string::npos);
+    }
+    f.niveau()->setCurrentIndex(0);
+    QCOMPARE(f.liste()->count(), 4);
+    QVERIFY(!f.nouveaux()->isEnabled());
+    QCOMPARE(f.liste()->item(3)->text(), QStringLiteral("Modèle n° 4"));
+    QCOMPARE(litFichier("modeles.txt"), modeles);
 }
 
 QTEST_MAIN(TestFiches)

@@ -7,6 +7,7 @@
 // counter-clockwise left of the vertical bar, answer grid 2 its mirror on
 // the right.
 
+#include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <vector>
 
 using namespace plivarel::test;
+using plivarel::mesure;
 namespace fs = std::filesystem;
 
 namespace {
@@ -378,6 +380,53 @@ TEST_F(FichesPdf, HasardPicksDifferentModelsOrAllOfThemWhenFewer)
     EXPECT_EQ(t.size(), 5u);
 }
 
+// The test's models are of levels 3, 3, 3, 4, 4.
+TEST_F(FichesPdf, ALevelPrintsEveryModelOfThatLevelOrADrawAmongThem)
+{
+    const Sortie s = plivarel({"--fiches", "--niveau", "3", "-o", "trois.pdf", "--sans-corrige"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(verifieFiches("trois.pdf", 8, false), (std::vector<int>{1, 2, 3}));
+    const Sortie h = plivarel({"--fiches", "--hasard", "1", "--niveau", "4", "-o", "un.pdf"});
+    ASSERT_EQ(h.statut, 0) << h.texte;
+    const std::vector<int> n = verifieFiches("un.pdf", 8, true);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_TRUE(n[0] == 4 || n[0] == 5) << n[0];
+}
+
+// New models need no model file and leave none: the sheets show, exercise
+// by exercise, the models that --genere prints for the same seed, each of
+// its level, and the key their mirrors.
+TEST_F(FichesPdf, NewModelsOfALevelNumberedAsExercisesWithoutAModelFile)
+{
+    fs::remove("modeles.txt");
+    const Sortie lignes = plivarel({"--genere", "3", "--niveau", "2", "--graine", "41"});
+    ASSERT_EQ(lignes.statut, 0) << lignes.texte;
+    const std::vector<std::string> modeles = lignesDe(lignes.texte);
+    ASSERT_EQ(modeles.size(), 3u);
+    const Sortie s = plivarel({"--fiches", "--genere", "3", "--niveau", "2", "--graine", "41", "--carreau", "10"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(s.texte, "fiches.pdf écrit : 3 modèles, avec le corrigé.\n");
+    EXPECT_FALSE(fs::exists("modeles.txt")) << "no model file written";
+    ASSERT_EQ(nbPages("fiches.pdf"), 6);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("page " + std::to_string(k));
+        const bool cle = k > 3;
+        const std::string t = texte("fiches.pdf", k);
+        EXPECT_NE(t.find((cle ? "Corrigé – Exercice " : "Exercice ") + std::to_string(cle ? k - 3 : k)),
+                  std::string::npos) << t;
+        std::vector<Boite> barres = tachesRouges(page("fiches.pdf", k));
+        ASSERT_EQ(barres.size(), 2u);
+        Boite h = barres[0], v = barres[1];
+        if (h.hauteur() > h.largeur())
+            std::swap(h, v);
+        const Image im = page("fiches.pdf", k);
+        const std::string& m = modeles[static_cast<std::size_t>((k - 1) % 3)];
+        EXPECT_EQ(mesure(m).niveau, 2) << m;
+        verifiePlateau(lisPlateau1(im, h), m, cle, "board 1");
+        verifiePlateau(lisPlateau2(im, v), m, cle, "board 2");
+    }
+}
+
 TEST_F(FichesPdf, ASuccessSaysOneFrenchLineAndNothingElseEvenWithoutASession)
 {
     // No display and no runtime folder either, as on a terminal opened
@@ -450,6 +499,18 @@ TEST_F(FichesPdf, TheCatalogueShowsEveryModelNumberedOverItsAxis)
     for (int k = 0; k < 50; ++k)
         attendus[static_cast<std::size_t>(k)] = k + 1;
     EXPECT_EQ(vus, attendus);
+    // Under each number its level, row for row as the numbers read.
+    std::vector<int> niveaux;
+    for (int k = 1; k <= pages; ++k) {
+        const std::string t = texte("catalogue.pdf", k);
+        const std::string mot = "Niveau ";
+        for (std::size_t i = t.find(mot); i != std::string::npos; i = t.find(mot, i + 1))
+            niveaux.push_back(t[i + mot.size()] - '0');
+    }
+    ASSERT_EQ(niveaux.size(), 50u);
+    for (int k = 0; k < 50; ++k)
+        EXPECT_EQ(niveaux[static_cast<std::size_t>(k)], mesure(cinquante[static_cast<std::size_t>(k)]).niveau)
+            << "model " << k + 1;
 }
 
 // ---- What is refused
@@ -533,7 +594,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"sortie_tube", {"--fiches", "1", "-o", "special.pdf"}, cinqModeles,
                  "« special.pdf » n'est pas un fichier ordinaire", Special::tube},
         CasRefus{"catalogue_sur_un_peripherique", {"--catalogue", "-o", "special.pdf"}, cinqModeles,
-                 "« special.pdf » n'est pas un fichier ordinaire", Special::peripherique}),
+                 "« special.pdf » n'est pas un fichier ordinaire", Special::peripherique},
+        CasRefus{"niveau_sans_modele", {"--fiches", "--niveau", "1"}, cinqModeles,
+                 "modeles.txt ne contient aucun modèle de niveau 1"},
+        CasRefus{"niveau_hors_de_1_a_5", {"--fiches", "--niveau", "6"}, cinqModeles, "de 1 à 5 : « 6 »"},
+        CasRefus{"nouveaux_sans_niveau", {"--fiches", "--genere", "3"}, cinqModeles, "--genere demande aussi"},
+        CasRefus{"trop_de_nouveaux", {"--fiches", "--genere", "66", "--niveau", "1"}, std::nullopt,
+                 "le niveau 1 n'a que 65 modèles"},
+        CasRefus{"nouveaux_et_liste", {"--fiches", "1", "--genere", "2", "--niveau", "3"}, cinqModeles,
+                 "une liste ou --genere, pas les deux"}),
     [](const ::testing::TestParamInfo<CasRefus>& i) { return i.param.nom; });
 
 TEST_F(FichesPdf, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNoTemporaryFile)
