@@ -74,14 +74,20 @@ IssueNiveaux commandeNiveaux()
     if (liste->nbModeles == 0 && !std::filesystem::is_regular_file(fichier, e))
         return {"il n'y a pas de fichier " + fichier + " dans le dossier courant", {}, {}};
     issue.sortie = "numero";
-    for (std::string_view c : colonnesMesure)
-        issue.sortie += "\t" + std::string(c);
-    issue.sortie += "\n";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // a literal added to a string.
+    for (std::string_view c : colonnesMesure) {
+        issue.sortie += '\t';
+        issue.sortie += c;
+    }
+    issue.sortie += '\n';
     for (int i = 0; i < liste->nbModeles; ++i) {
         issue.sortie += std::to_string(i + 1);
-        for (int v : valeursMesure(mesure(liste->modeles[static_cast<std::size_t>(i)])))
-            issue.sortie += "\t" + std::to_string(v);
-        issue.sortie += "\n";
+        for (int v : valeursMesure(mesure(liste->modeles[static_cast<std::size_t>(i)]))) {
+            issue.sortie += '\t';
+            issue.sortie += std::to_string(v);
+        }
+        issue.sortie += '\n';
     }
     if (liste->fichierTropLong)
         issue.compteRendu = fichier + " contient plus de 1001 modèles : seuls les 1001 premiers, ceux que "

@@ -174,10 +174,7 @@ QLayout* FenetreFiches::creeSelection()
     nombre_->setEnabled(false);
     connect(niveau_, &QComboBox::currentIndexChanged, this, [this] { changeSelection(); });
     connect(nouveaux_, &QCheckBox::toggled, this, [this] { changeSelection(); });
-    connect(nombre_, &QSpinBox::editingFinished, this, [this] {
-        if (nombre_->value() != selection_.nombre)
-            changeSelection();
-    });
+    connect(nombre_, &QSpinBox::valueChanged, this, [this] { changeSelection(); });
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(titreNiveau);
     ligne->addWidget(niveau_);

@@ -8,6 +8,7 @@
 #include "app/qt/vue/boite_message.h"
 #include "tests/support/fichiers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,6 +96,12 @@ void TestFenetreAccueil::cinqGrandsBoutonsNommesParLeurNiveau()
         QCOMPARE(bouton->text(), QStringLiteral("Niveau %1").arg(k));
         QCOMPARE(bouton->accessibleDescription(), QStringLiteral("Ouvre l’exercice au niveau %1").arg(k));
         QCOMPARE(bouton->modele(), std::string(boutonsNiveau[static_cast<std::size_t>(k - 1)].image));
+        // A screen reader finds a button of that name, which it can press.
+        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(bouton);
+        QVERIFY(acces);
+        QCOMPARE(acces->role(), QAccessible::Button);
+        QCOMPARE(acces->text(QAccessible::Name), QStringLiteral("Niveau %1").arg(k));
+        QVERIFY(acces->actionInterface());
         // 15 mm at scale 1 at least, on the screen as laid out.
         QVERIFY(bouton->width() >= cibleMinimale && bouton->height() >= cibleMinimale);
         QVERIFY(b.fenetre->rect().contains(bouton->geometry()));
