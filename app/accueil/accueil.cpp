@@ -28,6 +28,7 @@ Accueil::Accueil(std::filesystem::path dossierModeles, SerieDeNiveau serie)
     : dossierModeles_(std::move(dossierModeles)), serie_(std::move(serie)), pages_{PageAccueil::niveau}
 {
     depart_.dossier = dossierModeles_;
+    depart_.dossierModeles = dossierModeles_;
 }
 
 void Accueil::choisitNiveau(int niveau)

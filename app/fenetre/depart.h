@@ -15,6 +15,11 @@ struct DepartExercice {
     // program enters it before the window is made. Empty: the current
     // directory, as the program was started.
     std::filesystem::path dossier;
+    // The models folder itself (the class folder or the documents folder,
+    // where the launcher started the program), which holds the class's own
+    // files, such as its list of pupils and its record: the level folder's
+    // parent when the drill runs in a level. Empty: the current directory.
+    std::filesystem::path dossierModeles;
     // The level folder's name as the class's record writes it on every
     // line ("Niveau 2"), or "" when the drill runs in the models folder
     // itself.

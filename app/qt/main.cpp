@@ -97,8 +97,9 @@ int fenetre(const std::optional<plivarel::EcranTableau>& tableau, int niveau)
     plivarel::traduitQt();
     plivarel::DepartExercice depart;
     if (niveau > 0) {
-        const plivarel::DossierNiveau d = plivarel::prepareDossierNiveau(dossierCourant(), niveau, serie(niveau));
-        depart = {d.dossier, d.niveau, {}};
+        const std::filesystem::path modeles = dossierCourant();
+        const plivarel::DossierNiveau d = plivarel::prepareDossierNiveau(modeles, niveau, serie(niveau));
+        depart = {d.dossier, modeles, d.niveau, {}};
         if (!d.refus.empty()) {
             signale(d.refus);
             // No window is open yet: closing the box must not end the

@@ -99,7 +99,7 @@ TEST_F(Choix, ALevelEndsTheStartInItsFolderWithItsNameForTheRecord)
     }
     a.choisitNiveau(3);
     ASSERT_TRUE(a.termine());
-    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe/Niveau 3", "Niveau 3", ""}));
+    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe/Niveau 3", racine / "classe", "Niveau 3", ""}));
     EXPECT_EQ(a.message(), "");
     EXPECT_EQ(litFichier(racine / "classe/Niveau 3/modeles.txt"), litFichier(racine / "niveau-3.txt"));
     // The start is over: a second choice changes nothing.
@@ -116,7 +116,7 @@ TEST_F(Choix, ALevelFolderThatCannotBeUsedLeavesTheDrillInTheModelsFolderAndSays
     Accueil a = accueil();
     a.choisitNiveau(2); // no series of level 2 here
     ASSERT_TRUE(a.termine());
-    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe", "", ""}));
+    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe", racine / "classe", "", ""}));
     EXPECT_NE(a.message().find("La série du niveau 2 est introuvable"), std::string::npos) << a.message();
 }
 

@@ -134,7 +134,7 @@ void TestFenetreAccueil::leClavierMeneLeFocusEtChoisit()
         b.touche(cle);
     QCOMPARE(static_cast<int>(b.departs.size()), 1);
     QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe" / ("Niveau " + std::to_string(niveau)),
-                                           "Niveau " + std::to_string(niveau), ""}));
+                                           b.racine / "classe", "Niveau " + std::to_string(niveau), ""}));
     QCOMPARE(b.messages[0], std::string());
     QVERIFY(!b.fenetre->isVisible());
 }
@@ -185,7 +185,7 @@ void TestFenetreAccueil::unDossierInutilisableEstDitAvantLExercice()
     QVERIFY(texte.contains(QStringLiteral("La série du niveau 2 est introuvable")));
     QVERIFY(encoreLa);
     QCOMPARE(static_cast<int>(b.departs.size()), 1);
-    QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe", "", ""}));
+    QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe", b.racine / "classe", "", ""}));
     QCOMPARE(QString::fromStdString(b.messages[0]), texte);
 }
 
