@@ -1,6 +1,7 @@
 // A new file made whole, never over an existing one (remplace.h).
 
 #include "fichiers/remplace.h"
+#include "outils.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,27 +14,9 @@ namespace plivarel {
 
 namespace {
 
-bool ecritTout(int fd, std::string_view contenu)
-{
-    while (!contenu.empty()) {
-        const ssize_t k = ::write(fd, contenu.data(), contenu.size());
-        if (k < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        contenu.remove_prefix(static_cast<std::size_t>(k));
-    }
-    return true;
-}
+using namespace fichiers_detail;
 
-std::string dossierDe(const std::string& chemin)
-{
-    const std::size_t barre = chemin.rfind('/');
-    if (barre == std::string::npos)
-        return ".";
-    return barre == 0 ? "/" : chemin.substr(0, barre);
-}
+ssize_t ecritSysteme(int fd, const void* octets, std::size_t n) { return ::write(fd, octets, n); }
 
 // The file of no name fd, filled, given the name chemin: 0, EEXIST, or
 // -1 when it cannot be named at all here (no /proc, no right to link an
@@ -57,7 +40,7 @@ int creeFichier(const std::string& chemin, std::string_view contenu, mode_t mode
 {
     int fd = ::open(dossierDe(chemin).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd >= 0) {
-        if (!ecritTout(fd, contenu) || ::fsync(fd) != 0) {
+        if (!ecritTout(ecritSysteme, fd, contenu) || ::fsync(fd) != 0) {
             const int e = errno;
             ::close(fd);
             return e;
@@ -74,7 +57,7 @@ int creeFichier(const std::string& chemin, std::string_view contenu, mode_t mode
     fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return errno;
-    if (!ecritTout(fd, contenu) || ::fsync(fd) != 0) {
+    if (!ecritTout(ecritSysteme, fd, contenu) || ::fsync(fd) != 0) {
         const int e = errno;
         ::close(fd);
         ::unlink(chemin.c_str());

@@ -20,15 +20,14 @@ bool estCommandeFiches(const std::vector<std::string>& arguments)
 std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFiches& d)
 {
     d = DemandeFiches{};
-    bool fiches = false, carreau = false, sansCorrige = false, sortie = false, niveau = false;
+    bool fiches = false, carreau = false, sansCorrige = false, sortie = false;
     std::string premiere; // the first option seen that only the worksheets take
     std::string erreur;
-    // Those of the level commands that the worksheets take too.
-    const auto deNiveau = [](const std::string& a) { return a == "--niveau" || a == "--genere" || a == "--graine"; };
+    ValeursNiveaux niveaux; // those of the level commands that the worksheets take too
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& a = arguments[k];
         const OptionProgramme* o = option(a);
-        const bool avecValeur = o && (o->fiches || deNiveau(a)) && o->suivieDeSaValeur;
+        const bool avecValeur = o && (o->fiches || estValeurNiveaux(a)) && o->suivieDeSaValeur;
         if (avecValeur && k + 1 == arguments.size())
             return sansValeur(a);
         bool deuxFois = false;
@@ -57,25 +56,10 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
             if (!n || *n < 1)
                 return "--hasard attend un nombre de modèles, au moins 1 : " + entreGuillemets(v);
             d.hasard = static_cast<int>(std::min<long long>(*n, nbSlots));
-        } else if (a == "--niveau") {
-            deuxFois = niveau;
-            niveau = true;
-            const auto n = lisNiveau(arguments[++k], erreur);
-            if (!n)
+        } else if (estValeurNiveaux(a)) {
+            if (erreur = lisValeurNiveaux(a, arguments[++k], niveaux); !erreur.empty())
                 return erreur;
-            d.niveau = *n;
-        } else if (a == "--genere") {
-            deuxFois = d.genere > 0;
-            const auto n = lisNombreGenere(arguments[++k], erreur);
-            if (!n)
-                return erreur;
-            d.genere = *n;
-        } else if (a == "--graine") {
-            deuxFois = d.graine.has_value();
-            const auto g = lisGraine(arguments[++k], erreur);
-            if (!g)
-                return erreur;
-            d.graine = *g;
+            continue;
         } else if (a == "--sans-corrige") {
             deuxFois = sansCorrige;
             sansCorrige = true;
@@ -92,9 +76,13 @@ std::string analyseFiches(const std::vector<std::string>& arguments, DemandeFich
         }
         if (deuxFois)
             return a + " est donné deux fois";
-        if (premiere.empty() && a != "--fiches" && a != "--catalogue" && !deNiveau(a))
+        if (premiere.empty() && a != "--fiches" && a != "--catalogue")
             premiere = a;
     }
+    d.niveau = niveaux.niveau;
+    d.genere = niveaux.nombre;
+    d.graine = niveaux.graine;
+    const bool niveau = d.niveau > 0;
     if (!fiches && !d.catalogue)
         return premiere + " ne sert qu'avec --fiches ou --catalogue";
     if (fiches && d.catalogue)

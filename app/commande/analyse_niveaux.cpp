@@ -73,6 +73,30 @@ std::optional<std::uint64_t> lisGraine(std::string_view v, std::string& erreur)
     return g;
 }
 
+bool estValeurNiveaux(std::string_view a) { return a == "--genere" || a == "--niveau" || a == "--graine"; }
+
+std::string lisValeurNiveaux(std::string_view a, std::string_view v, ValeursNiveaux& valeurs)
+{
+    std::string erreur;
+    bool deuxFois = false;
+    if (a == "--genere") {
+        deuxFois = valeurs.nombre > 0;
+        if (const auto n = lisNombreGenere(v, erreur))
+            valeurs.nombre = *n;
+    } else if (a == "--niveau") {
+        deuxFois = valeurs.niveau > 0;
+        if (const auto n = lisNiveau(v, erreur))
+            valeurs.niveau = *n;
+    } else {
+        deuxFois = valeurs.graine.has_value();
+        if (const auto g = lisGraine(v, erreur))
+            valeurs.graine = *g;
+    }
+    if (erreur.empty() && deuxFois)
+        erreur = std::string(a) + " est donné deux fois";
+    return erreur;
+}
+
 std::string sansValeur(std::string_view option)
 {
     if (option == "-o")
@@ -109,43 +133,27 @@ std::string analyseNiveaux(const std::vector<std::string>& arguments, Commande& 
         }
     DemandeGeneration& g = c.generation;
     g = DemandeGeneration{};
-    bool genere = false, niveau = false, graine = false;
+    ValeursNiveaux v;
     std::string erreur;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& a = arguments[k];
         if (valeurManque(arguments, k, erreur))
             return erreur;
-        bool deuxFois = false;
-        if (a == "--genere") {
-            deuxFois = genere;
-            genere = true;
-            const auto n = lisNombreGenere(arguments[++k], erreur);
-            if (!n)
+        if (estValeurNiveaux(a)) {
+            if (erreur = lisValeurNiveaux(a, arguments[++k], v); !erreur.empty())
                 return erreur;
-            g.nombre = *n;
-        } else if (a == "--niveau") {
-            deuxFois = niveau;
-            niveau = true;
-            const auto n = lisNiveau(arguments[++k], erreur);
-            if (!n)
-                return erreur;
-            g.niveau = *n;
-        } else if (a == "--graine") {
-            deuxFois = graine;
-            graine = true;
-            const auto s = lisGraine(arguments[++k], erreur);
-            if (!s)
-                return erreur;
-            g.graine = *s;
         } else if (a == "--ajoute") {
-            deuxFois = g.ajoute;
+            if (g.ajoute)
+                return a + " est donné deux fois";
             g.ajoute = true;
         } else {
             return inattendu(a, "--genere");
         }
-        if (deuxFois)
-            return a + " est donné deux fois";
     }
+    g.nombre = v.nombre;
+    g.niveau = v.niveau;
+    g.graine = v.graine;
+    const bool genere = v.nombre > 0, niveau = v.niveau > 0, graine = v.graine.has_value();
     if (!genere)
         return std::string(graine ? "--graine" : "--ajoute") + " ne sert qu'avec --genere";
     if (!niveau)
