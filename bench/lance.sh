@@ -165,20 +165,30 @@ vue() {
   echo
 }
 
-# The worksheets of N models with their key (2 blocks a page, so 2 x ceil(N/2)
-# pages) against the floor: as many pages of as many plain rectangles (360
-# squares and 4 bars a page), no text. N = 10, 100 and 1001 show the growth.
+# The worksheets of N models at 8 mm, the sheets (2 a page) and their key
+# (8 a page) in two files, against the floor that draws the same pages
+# straight with QPdfWriter (fiches_plancher); N = 10, 100 and 1001 show the
+# growth. Afterwards the first and the last page of each file of the two
+# are compared pixel for pixel (pdftoppm at 50 dpi, ImageMagick's compare).
 fiches() {
-  local n pages dossier
+  local n dossier f k
   for n in 10 100 1001; do
     dossier="$travail/fiches-$n"
     mkdir -p "$dossier"
     head -n "$n" "$travail/modeles.txt" >"$dossier/modeles.txt"
-    pages=$(( 2 * ((n + 1) / 2) ))
-    echo "== Worksheets, $n models, $pages pages: A = floor (plain rectangles), B = plivarel --fiches tout"
-    (cd "$dossier" && "$banc/mesure" "$paires_fiches" "$banc/fiches_plancher" "$pages" 364 plancher.pdf \
-      -- "$build/plivarel" --fiches tout -o fiches.pdf)
-    ls -l "$dossier/plancher.pdf" "$dossier/fiches.pdf" | awk '{ print "   ", $5, "bytes", $9 }'
+    echo "== Worksheets, $n models: A = floor (the same pages, QPdfWriter), B = plivarel --fiches tout"
+    (cd "$dossier" && "$banc/mesure" "$paires_fiches" "$banc/fiches_plancher" modeles.txt plancher.pdf \
+      plancher-corrige.pdf -- "$build/plivarel" --fiches tout -o fiches.pdf)
+    ls -l "$dossier"/plancher*.pdf "$dossier"/fiches*.pdf | awk '{ print "   ", $5, "bytes", $9 }'
+    for f in "" -corrige; do
+      for k in 1 $(pdfinfo "$dossier/fiches$f.pdf" | awk '/^Pages:/ { print $2 }'); do
+        pdftoppm -r 50 -f "$k" -l "$k" -png "$dossier/plancher$f.pdf" "$dossier/a"
+        pdftoppm -r 50 -f "$k" -l "$k" -png "$dossier/fiches$f.pdf" "$dossier/b"
+        echo "    fiches$f.pdf page $k: $(/usr/bin/compare -metric AE "$dossier"/a-*.png "$dossier"/b-*.png \
+          /dev/null 2>&1) pixels differ from the floor's"
+        rm -f "$dossier"/a-*.png "$dossier"/b-*.png
+      done
+    done
     echo
   done
 }

@@ -29,7 +29,7 @@ struct OptionProgramme {
 };
 
 // In the order of the usage text.
-inline constexpr std::array<OptionProgramme, 20> optionsProgramme{{
+inline constexpr std::array<OptionProgramme, 21> optionsProgramme{{
     {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)", false, false},
     {"--niveau", "K", "ouvre l'exercice au niveau K (1 à 5), dossier « Niveau K »", true, false},
     {"--accueil", "", "fait d'abord choisir le niveau (« Choisis ton niveau »)", false, false},
@@ -46,7 +46,8 @@ inline constexpr std::array<OptionProgramme, 20> optionsProgramme{{
     {"--genere", "N", "avec --fiches --niveau K : N nouveaux modèles, sans fichier", true, false},
     {"-o", "FICHIER", "le PDF à écrire (fiches.pdf ou catalogue.pdf par défaut)", true, true},
     {"--carreau", "MM", "côté des carreaux des fiches, de 6 à 12 mm (8 par défaut)", true, true},
-    {"--sans-corrige", "", "les fiches sans leur corrigé", false, true},
+    {"--pointe", "", "les fiches sur papier pointé au lieu du quadrillage", false, true},
+    {"--sans-corrige", "", "les fiches sans leur corrigé (FICHIER-corrige.pdf)", false, true},
     {"--catalogue", "", "écrit en PDF tous les modèles en petit, numéro et niveau", false, true},
     {"--help", "", "affiche cette aide et s'arrête", false, false},
     {"--version", "", "affiche le nom et la version du programme et s'arrête", false, false},

@@ -1,13 +1,47 @@
 #include "app/fiches/choix.h"
 
+#include "models/liste.h"
+
 #include <algorithm>
+#include <numeric>
 
 namespace plivarel {
 
-ChoixFiches::ChoixFiches(std::vector<ModeleAImprimer> modeles, int carreauMm, bool corrige)
-    : modeles_(std::move(modeles)), coches_(modeles_.size(), false),
-      carreauMm_(std::clamp(carreauMm, carreauMinMm, carreauMaxMm)), corrige_(corrige)
+namespace {
+
+std::string pages(int n, const char* quoi)
 {
+    return std::to_string(n) + (n == 1 ? " page de " : " pages de ") + quoi;
+}
+
+} // namespace
+
+std::vector<ModeleAImprimer> modelesDuDossierCourant()
+{
+    ListeModeles l;
+    chargeModeles(l);
+    std::vector<int> tous(static_cast<std::size_t>(std::max(l.nbModeles, 0)));
+    std::iota(tous.begin(), tous.end(), 0);
+    return modelesDuFichier(l, tous);
+}
+
+ChoixFiches::ChoixFiches(std::vector<ModeleAImprimer> modeles, const OptionsFiches& options, bool corrigeAPart)
+    : options_(options), corrigeAPart_(corrigeAPart)
+{
+    choisitCarreau(options.carreauMm);
+    changeModeles(std::move(modeles));
+}
+
+void ChoixFiches::changeModeles(std::vector<ModeleAImprimer> modeles)
+{
+    modeles_ = std::move(modeles);
+    coches_.assign(modeles_.size(), false);
+}
+
+std::string ChoixFiches::legende(int i) const
+{
+    const std::string& titre = modele(i).titre;
+    return titre.empty() ? titreNouveauModele(i + 1) : titre;
 }
 
 void ChoixFiches::toutCocher(bool oui) { std::fill(coches_.begin(), coches_.end(), oui); }
@@ -21,29 +55,34 @@ std::vector<int> ChoixFiches::cochees() const
     return v;
 }
 
-void ChoixFiches::choisitCarreau(int mm) { carreauMm_ = std::clamp(mm, carreauMinMm, carreauMaxMm); }
+void ChoixFiches::choisitCarreau(int mm) { options_.carreauMm = std::clamp(mm, carreauMinMm, carreauMaxMm); }
 
-int ChoixFiches::nbPages() const
+int ChoixFiches::nbPagesFiches() const
 {
-    return nbPagesFiches(static_cast<int>(cochees().size()), carreauMm_, corrige_);
+    return plivarel::nbPagesFiches(static_cast<int>(cochees().size()), options_.carreauMm);
 }
+
+int ChoixFiches::nbPagesCorrige() const { return plivarel::nbPagesCorrige(static_cast<int>(cochees().size())); }
 
 std::string ChoixFiches::etat() const
 {
     const auto n = static_cast<int>(cochees().size());
     if (n == 0)
         return "Aucun modèle coché.";
-    const int pages = nbPages();
-    return std::to_string(n) + (n == 1 ? " modèle coché : " : " modèles cochés : ") + std::to_string(pages)
-           + (pages == 1 ? " page." : " pages.");
+    return std::to_string(n) + (n == 1 ? " modèle coché\u00A0: " : " modèles cochés\u00A0: ")
+           + pages(nbPagesFiches(), "fiches") + ", " + pages(nbPagesCorrige(), "corrigé") + ".";
 }
 
-DocumentFiches ChoixFiches::document() const
+std::vector<ModeleAImprimer> ChoixFiches::coches() const
 {
     std::vector<ModeleAImprimer> v;
     for (int i : cochees())
         v.push_back(modele(i));
-    return documentFiches(v, carreauMm_, corrige_);
+    return v;
 }
+
+DocumentFiches ChoixFiches::fiches() const { return documentFiches(coches(), options_); }
+
+DocumentFiches ChoixFiches::corrige() const { return documentCorrige(coches()); }
 
 } // namespace plivarel

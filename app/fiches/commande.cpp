@@ -9,7 +9,19 @@
 
 namespace plivarel {
 
-IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocument& ecrit)
+namespace {
+
+std::string pages(int n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); }
+
+// What the report says of a written file: "3 modèles, 2 pages".
+std::string compteModelesEtPages(int modeles, int n)
+{
+    return std::to_string(modeles) + (modeles == 1 ? " modèle, " : " modèles, ") + pages(n);
+}
+
+} // namespace
+
+IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocuments& ecrit)
 {
     auto liste = std::make_unique<ListeModeles>();
     chargeModeles(*liste);
@@ -18,14 +30,12 @@ IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, c
     if (demande.genere > 0) {
         // New models, different from those of the file when there is one.
         if (liste->lectureIncomplete)
-            return {std::string(nomFichierModeles) + " ne peut pas être lu en entier : les nouveaux modèles "
+            return {std::string(nomFichierModeles) + " ne peut pas être lu en entier\u00A0: les nouveaux modèles "
                                                      "pourraient y être déjà",
                     {}};
         ModelesGeneres g = modelesGeneres(demande, charges, graine);
         if (!g.erreur.empty())
             return {g.erreur, {}};
-        if (std::string r = refusSortie(demande.sortie); !r.empty())
-            return {r, {}};
         modeles = exercices(g.modeles);
     } else {
         std::error_code e;
@@ -34,19 +44,39 @@ IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, c
         const ChoixModeles choix = modelesDemandes(demande, charges, present, graine);
         if (!choix.erreur.empty())
             return {choix.erreur, {}};
-        if (std::string r = refusSortie(demande.sortie); !r.empty())
-            return {r, {}};
         modeles = modelesDuFichier(*liste, choix.indices);
     }
-    const DocumentFiches document = demande.catalogue
-                                        ? documentCatalogue(modeles)
-                                        : documentFiches(modeles, demande.carreauMm, demande.corrige);
-    if (std::string r = ecrit(document, demande.sortie); !r.empty())
-        return {r, {}};
+    const bool corrige = !demande.catalogue && demande.corrige;
+    const std::string cheminCorrige = corrige ? nomCorrige(demande.sortie) : std::string();
+    for (const std::string* chemin : {&demande.sortie, &cheminCorrige})
+        if (!chemin->empty())
+            if (std::string r = refusSortie(*chemin); !r.empty())
+                return {r, {}};
+    if (corrige)
+        if (std::string r = refusCorrige(demande.sortie, cheminCorrige); !r.empty())
+            return {r, {}};
     const auto n = static_cast<int>(modeles.size());
-    std::string compte = demande.sortie + " écrit : " + std::to_string(n) + (n == 1 ? " modèle" : " modèles");
-    if (!demande.catalogue)
-        compte += demande.corrige ? ", avec le corrigé" : ", sans le corrigé";
+    if (demande.catalogue) {
+        const DocumentFiches catalogue = documentCatalogue(modeles);
+        if (std::string r = ecrit({{&catalogue, demande.sortie}}); !r.empty())
+            return {r, {}};
+        return {{}, demande.sortie + " écrit\u00A0: " + compteModelesEtPages(n, static_cast<int>(catalogue.pages.size()))
+                        + "."};
+    }
+    const DocumentFiches fiches =
+        documentFiches(modeles, {demande.carreauMm, demande.pointe ? Papier::pointe : Papier::quadrillage});
+    const DocumentFiches cle = corrige ? documentCorrige(modeles) : DocumentFiches{};
+    std::vector<PdfAEcrire> fichiers{{&fiches, demande.sortie}};
+    if (corrige)
+        fichiers.push_back({&cle, cheminCorrige});
+    if (std::string r = ecrit(fichiers); !r.empty())
+        return {r, {}};
+    std::string compte =
+        demande.sortie + " écrit\u00A0: " + compteModelesEtPages(n, static_cast<int>(fiches.pages.size()));
+    if (corrige)
+        compte += "\u202F; le corrigé dans " + cheminCorrige + ", " + pages(static_cast<int>(cle.pages.size()));
+    else
+        compte += ", sans le corrigé";
     return {{}, compte + "."};
 }
 

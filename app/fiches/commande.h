@@ -1,9 +1,9 @@
 #pragma once
 // plivarel --fiches LISTE | --hasard N | --niveau K | --genere N --niveau K,
-// and --catalogue, without a toolkit:
-// the steps of the command, from the model file to the file written. The
-// writing itself is the toolkit's (the PDF painter of app/qt/fiches/),
-// handed in; what is printed and the exit status are the program's.
+// and --catalogue, without a toolkit: the steps of the command, from the
+// model file to the files written. The writing itself is the toolkit's (the
+// PDF painter of app/qt/fiches/), handed in; what is printed and the exit
+// status are the program's.
 
 #include "app/fiches/demande.h"
 #include "app/fiches/document.h"
@@ -11,24 +11,34 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plivarel {
 
-// Writes document to the file chemin all or nothing; returns the error in
-// French, or an empty text.
-using EcritDocument = std::function<std::string(const DocumentFiches& document, const std::string& chemin)>;
+// A document and the file it is written to.
+struct PdfAEcrire {
+    const DocumentFiches* document;
+    std::string chemin;
+};
+
+// Writes every document to its file, all or nothing as far as the files
+// allow: nothing replaced unless every one was made whole (a file of one
+// of the names stays as it was when anything fails before the last file is
+// renamed into place). Returns the error in French, or an empty text.
+using EcritDocuments = std::function<std::string(const std::vector<PdfAEcrire>& fichiers)>;
 
 struct IssueFiches {
-    std::string erreur;      // French, empty when the file was written
-    std::string compteRendu; // "fiches.pdf écrit : 3 modèles, avec le corrigé."
+    std::string erreur;      // French, empty when the files were written
+    std::string compteRendu; // "fiches.pdf écrit : 3 modèles, 2 pages ; le corrigé dans fiches-corrige.pdf, 1 page."
 };
 
 // Reads "modeles.txt" of the current directory (never writing it), chooses
 // the models (graine for --hasard, and for --genere without --graine),
-// checks the output file, makes the document and has ecrit write it. New
-// models (--genere) need no model file; they differ from the file's models
-// when there is one, and are titled as exercises. Stops at the first error,
-// with nothing written.
-IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocument& ecrit);
+// checks the output files (the sheets', and the key's beside them unless
+// --sans-corrige), makes the documents and has ecrit write them. New models
+// (--genere) need no model file; they differ from the file's models when
+// there is one, and are numbered as exercises with no reference. Stops at
+// the first error, with nothing written.
+IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocuments& ecrit);
 
 } // namespace plivarel

@@ -38,7 +38,7 @@ bool estTout(std::string_view s)
 
 std::string horsDesModeles(std::string_view numero, int nbModeles)
 {
-    return "il n'y a pas de modèle n° " + std::string(numero) + " : les modèles vont de 1 à "
+    return "il n’y a pas de modèle n°\u00A0" + std::string(numero) + "\u00A0: les modèles vont de 1 à "
            + std::to_string(nbModeles);
 }
 
@@ -47,7 +47,7 @@ int indiceDe(std::string_view numero, int nbModeles, std::string& erreur)
 {
     const auto n = entier(numero);
     if (!n) {
-        erreur = entreGuillemets(numero) + " n'est pas un numéro de modèle";
+        erreur = entreGuillemets(numero) + " n’est pas un numéro de modèle";
         return -1;
     }
     if (*n < 1 || *n > nbModeles) {
@@ -71,7 +71,7 @@ std::optional<long long> entier(std::string_view s)
     return n;
 }
 
-std::string entreGuillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
+std::string entreGuillemets(std::string_view s) { return "«\u00A0" + std::string(s) + "\u00A0»"; }
 
 ChoixModeles analyseListe(std::string_view liste, int nbModeles)
 {
@@ -109,12 +109,12 @@ ChoixModeles analyseListe(std::string_view liste, int nbModeles)
             const std::string_view a = sansBlancs(partie.substr(0, tiret));
             const std::string_view b = sansBlancs(partie.substr(tiret + 1));
             if (a.empty() || b.empty() || !entier(a) || !entier(b)) {
-                c.erreur = entreGuillemets(partie) + " n'est pas un intervalle de numéros comme 7-9";
+                c.erreur = entreGuillemets(partie) + " n’est pas un intervalle de numéros comme 7-9";
                 c.indices.clear();
                 return c;
             }
             if (*entier(b) < *entier(a)) {
-                c.erreur = "l'intervalle " + entreGuillemets(partie) + " finit avant de commencer : écrivez "
+                c.erreur = "l’intervalle " + entreGuillemets(partie) + " finit avant de commencer\u00A0: écrivez "
                            + std::string(b) + "-" + std::string(a);
                 c.indices.clear();
                 return c;
@@ -171,7 +171,7 @@ ChoixModeles modelesDemandes(const DemandeFiches& d, std::span<const std::string
     const int nbModeles = static_cast<int>(modeles.size());
     if (nbModeles <= 0) {
         c.erreur = fichierPresent ? "le fichier modeles.txt du dossier courant ne contient aucun modèle"
-                                  : "il n'y a pas de fichier modeles.txt dans le dossier courant";
+                                  : "il n’y a pas de fichier modeles.txt dans le dossier courant";
         return c;
     }
     if (d.catalogue)
@@ -206,6 +206,32 @@ ModelesGeneres modelesGeneres(const DemandeFiches& d, std::span<const std::strin
     return {std::move(g.modeles), {}};
 }
 
+std::string nomCorrige(const std::string& sortie)
+{
+    constexpr std::string_view suite = "-corrige";
+    if (sortie.size() > 4) {
+        const std::string fin = sortie.substr(sortie.size() - 4);
+        std::string bas = fin;
+        for (char& c : bas)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        // "x/.pdf" names a hidden file ".pdf", not the extension of "x/".
+        const char avant = sortie[sortie.size() - 5];
+        if (bas == ".pdf" && avant != '/')
+            return sortie.substr(0, sortie.size() - 4) + std::string(suite) + fin;
+    }
+    return sortie + std::string(suite) + ".pdf";
+}
+
+std::string refusCorrige(const std::string& sortie, const std::string& corrige)
+{
+    std::error_code e;
+    // false, with e set, when either does not exist yet
+    if (std::filesystem::equivalent(sortie, corrige, e))
+        return entreGuillemets(sortie) + " et " + entreGuillemets(corrige)
+               + " sont le même fichier\u00A0: choisissez un autre nom";
+    return {};
+}
+
 std::string refusSortie(const std::string& sortie)
 {
     namespace fs = std::filesystem;
@@ -219,10 +245,10 @@ std::string refusSortie(const std::string& sortie)
     if (fs::is_directory(st))
         return entreGuillemets(sortie) + " est un dossier, pas un fichier";
     if (fs::exists(st) && !fs::is_regular_file(st))
-        return entreGuillemets(sortie) + " n'est pas un fichier ordinaire : choisissez un autre nom";
+        return entreGuillemets(sortie) + " n’est pas un fichier ordinaire\u00A0: choisissez un autre nom";
     // false, with e set, when either path does not exist
     if (fs::equivalent(sortie, nomFichierModeles, e))
-        return entreGuillemets(sortie) + " est le fichier des modèles : choisissez un autre nom";
+        return entreGuillemets(sortie) + " est le fichier des modèles\u00A0: choisissez un autre nom";
     return {};
 }
 

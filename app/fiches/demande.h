@@ -23,7 +23,8 @@ inline constexpr std::string_view sortieCatalogueDefaut = "catalogue.pdf";
 // is kept as a number too large for any use here.
 std::optional<long long> entier(std::string_view s);
 
-// « s », as the messages quote what was typed.
+// « s », as the messages quote what was typed, with no-break spaces
+// inside the marks.
 std::string entreGuillemets(std::string_view s);
 
 struct DemandeFiches {
@@ -32,7 +33,8 @@ struct DemandeFiches {
     int hasard = 0;                   // the N of --hasard N, 0 when not given
     std::string sortie;               // -o, else the default of the mode
     int carreauMm = carreauDefautMm;  // --carreau
-    bool corrige = true;              // false with --sans-corrige
+    bool pointe = false;              // --pointe: dot paper
+    bool corrige = true;              // false with --sans-corrige: no key file
     int niveau = 0;                   // --niveau K: the models of level K only; 0 when not given
     int genere = 0;                   // --genere N: N new models of level niveau; 0 when not given
     std::optional<std::uint64_t> graine; // --graine S for --genere; a fresh one when absent
@@ -80,6 +82,16 @@ struct ModelesGeneres {
 };
 ModelesGeneres modelesGeneres(const DemandeFiches& demande, std::span<const std::string> modeles,
                               std::uint64_t graine);
+
+// The key's file beside the sheets' file: "fiches.pdf" gives
+// "fiches-corrige.pdf", "Classe.PDF" "Classe-corrige.PDF", a name without
+// ".pdf" the same name followed by "-corrige.pdf". Always another name.
+std::string nomCorrige(const std::string& sortie);
+
+// Why the key cannot be written to corrige beside the sheets' sortie, or an
+// empty text: two names of one file (a link), which the key would replace
+// the sheets in.
+std::string refusCorrige(const std::string& sortie, const std::string& corrige);
 
 // Why the output file cannot be sortie, or an empty text: a folder,
 // anything else that is not a regular file (a FIFO, a device), links

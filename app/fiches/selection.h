@@ -25,8 +25,9 @@ struct ModelesListes {
 };
 
 // The models that the selection lists, among the file's models (fichier),
-// titled by their number in the file, or as exercises for new ones (made
-// from graine, different from the file's). New models need a level.
+// titled by their number in the file; new ones (made from graine, different
+// from the file's) have no title, and print as exercises alone. New models
+// need a level.
 ModelesListes modelesSelectionnes(const SelectionFiches& selection, std::span<const std::string> fichier,
                                   std::uint64_t graine);
 

@@ -53,13 +53,13 @@ std::string refusAjout(IssueGestion issue, int nbModeles, int demandes)
 std::string texteTropPeu(int niveau, int disponibles, bool avecFichier)
 {
     const std::string k = std::to_string(niveau), n = std::to_string(disponibles);
-    const std::string demandez = " : demandez-en " + n + " au plus";
+    const std::string demandez = "\u00A0: demandez-en " + n + " au plus";
     if (!avecFichier)
-        return "le niveau " + k + " n'a que " + modeles(disponibles) + demandez;
+        return "le niveau " + k + " n’a que " + modeles(disponibles) + demandez;
     if (disponibles == 0)
-        return "il n'y a plus de modèle de niveau " + k + " qui ne soit pas déjà dans " + fichier;
+        return "il n’y a plus de modèle de niveau " + k + " qui ne soit pas déjà dans " + fichier;
     if (disponibles == 1)
-        return "seul 1 modèle de niveau " + k + " n'est pas déjà dans " + fichier + demandez;
+        return "seul 1 modèle de niveau " + k + " n’est pas déjà dans " + fichier + demandez;
     return "seuls " + n + " modèles de niveau " + k + " ne sont pas déjà dans " + fichier + demandez;
 }
 

@@ -47,7 +47,8 @@ IssueNiveaux commandeGenere(const DemandeGeneration& demande, std::uint64_t grai
 
 // Why new models of level niveau cannot be had as many as asked: only
 // disponibles are left that are new (avecFichier: not already in the
-// model file).
+// model file). In French typography, as every text of the worksheets,
+// which show it too.
 std::string texteTropPeu(int niveau, int disponibles, bool avecFichier);
 
 } // namespace plivarel

@@ -190,7 +190,7 @@ int fichesPdf(const plivarel::DemandeFiches& demande)
         return statutPartieAbsente;
     std::random_device alea;
     const std::uint64_t graine = (static_cast<std::uint64_t>(alea()) << 32) ^ alea();
-    const plivarel::IssueFiches issue = plivarel::commandeFiches(demande, graine, p->ecritPdf);
+    const plivarel::IssueFiches issue = plivarel::commandeFiches(demande, graine, p->ecritPdfs);
     if (!issue.erreur.empty()) {
         std::cerr << "plivarel : " << issue.erreur << "\n";
         return plivarel::statutMauvaiseUtilisation;

@@ -13,22 +13,21 @@
 
 namespace {
 
-std::string ecritPdf(const plivarel::DocumentFiches& document, const std::string& chemin)
-{
-    return plivarel::ecritPdf(document, QString::fromStdString(chemin));
-}
+std::string ecritPdfs(const std::vector<plivarel::PdfAEcrire>& fichiers) { return plivarel::ecritPdfs(fichiers); }
 
 // Its print, preview and file dialogs are Qt's: their texts in French where
 // Qt's translations are installed.
 int fenetre(const plivarel::DemandeFiches& demande)
 {
     plivarel::traduitQt();
-    plivarel::FenetreFiches f(demande.carreauMm, demande.corrige);
+    const plivarel::OptionsFiches options{demande.carreauMm,
+                                          demande.pointe ? plivarel::Papier::pointe : plivarel::Papier::quadrillage};
+    plivarel::FenetreFiches f(options, demande.corrige);
     f.demarre();
     return QApplication::exec();
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const plivarel::PartieFiches plivarel_partie_fiches{&ecritPdf,
+extern "C" __attribute__((visibility("default"))) const plivarel::PartieFiches plivarel_partie_fiches{&ecritPdfs,
                                                                                                        &fenetre};

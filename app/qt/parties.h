@@ -5,17 +5,18 @@
 // points, which main.cpp looks up and partie_fiches.cpp exports. (The
 // password's part is described in installation/reglages.h.)
 
+#include "app/fiches/commande.h"
 #include "app/fiches/demande.h"
-#include "app/fiches/document.h"
 
 #include <string>
+#include <vector>
 
 namespace plivarel {
 
 struct PartieFiches {
-    // Writes document to the PDF file chemin all or nothing; returns the
-    // error in French, or an empty text.
-    std::string (*ecritPdf)(const DocumentFiches& document, const std::string& chemin);
+    // Writes each document to its PDF file, all or nothing (EcritDocuments);
+    // returns the error in French, or an empty text.
+    std::string (*ecritPdfs)(const std::vector<PdfAEcrire>& fichiers);
     // The window "Fiches à imprimer" for this request, in the application
     // that runs, until it is closed; returns the exit status.
     int (*fenetre)(const DemandeFiches& demande);

@@ -151,7 +151,7 @@ classe_en_lecture_seule)
     [ ! -e "$classe/modeles.txt" ] || echec "le lanceur a écrit dans le dossier en lecture seule"
     [ -f "$message" ] || echec "aucun message pour le dossier de classe sans modèle"
     [ "$(wc -l < "$message")" -eq 1 ] || echec "un seul message attendu : $(cat "$message")"
-    for attendu in "« $classe »" PLIVAREL_DOSSIER "aucun modèle" "l'informaticien" "« $maison/Documents/Plivarel »"; do
+    for attendu in "« ${classe} »" PLIVAREL_DOSSIER "aucun modèle" "l’informaticien" "« ${maison}/Documents/Plivarel »"; do
         grep -qF -- "$attendu" "$message" || echec "le message ne dit pas « $attendu » : $(cat "$message")"
     done
     rm -rf -- "$maison/Documents"
@@ -186,21 +186,21 @@ reglage_inutilisable)
     for cas in peripherique lien_pendant tube dossier ligne_vide binaire ligne_de_10_mo; do
         rm -rf -- "$reglage"
         case $cas in
-        peripherique) ln -s /dev/zero "$reglage"; raison="ce n'est pas un fichier ordinaire" ;;
-        lien_pendant) ln -s "$tmp/absent" "$reglage"; raison="c'est un lien vers un fichier absent" ;;
-        tube) mkfifo "$reglage"; raison="ce n'est pas un fichier ordinaire" ;;
-        dossier) mkdir "$reglage"; raison="ce n'est pas un fichier ordinaire" ;;
+        peripherique) ln -s /dev/zero "$reglage"; raison="ce n’est pas un fichier ordinaire" ;;
+        lien_pendant) ln -s "$tmp/absent" "$reglage"; raison="c’est un lien vers un fichier absent" ;;
+        tube) mkfifo "$reglage"; raison="ce n’est pas un fichier ordinaire" ;;
+        dossier) mkdir "$reglage"; raison="ce n’est pas un fichier ordinaire" ;;
         ligne_vide) printf '\n%s\n' "$classe" > "$reglage"; raison="sa première ligne est vide" ;;
-        binaire) printf '%s\0\001\n' "$classe" > "$reglage"; raison="sa première ligne n'est pas un nom de dossier" ;;
+        binaire) printf '%s\0\001\n' "$classe" > "$reglage"; raison="sa première ligne n’est pas un nom de dossier" ;;
         ligne_de_10_mo) head -c 10485760 /dev/zero | tr '\0' x > "$reglage"; raison="sa première ligne dépasse 4096 octets" ;;
         esac
         lance
         demarre_dans "$documents"
         [ -f "$message" ] || echec "$cas : aucun message"
         [ "$(wc -l < "$message")" -eq 1 ] || echec "$cas : un seul message attendu : $(head -c 300 "$message")"
-        grep -qF "« $reglage », ne peut pas servir : $raison." "$message" \
+        grep -qF "« ${reglage} », ne peut pas servir : $raison." "$message" \
             || echec "$cas : message inattendu : $(head -c 300 "$message")"
-        grep -qF "« $documents »" "$message" || echec "$cas : le message ne dit pas où Plivarel s'ouvre"
+        grep -qF "« ${documents} »" "$message" || echec "$cas : le message ne dit pas où Plivarel s'ouvre"
         dossier_classe=$classe lance
         demarre_dans "$classe"
         sans_message
@@ -217,9 +217,9 @@ classe_introuvable)
         cmp -s -- "$depart" "$maison/Documents/Plivarel/modeles.txt" || echec "modèles de départ absents des documents"
         [ -f "$message" ] || echec "aucun message pour le dossier « $absent »"
         [ "$(wc -l < "$message")" -eq 1 ] || echec "un seul message attendu : $(cat "$message")"
-        grep -qF "« $absent »" "$message" || echec "le message ne nomme pas le dossier : $(cat "$message")"
+        grep -qF "« ${absent} »" "$message" || echec "le message ne nomme pas le dossier : $(cat "$message")"
         grep -qF "PLIVAREL_DOSSIER" "$message" || echec "le message ne dit pas d'où vient le réglage"
-        grep -qF "« $maison/Documents/Plivarel »" "$message" || echec "le message ne dit pas où Plivarel s'ouvre"
+        grep -qF "« $maison/Documents/Plivarel »" "$message" || echec "le message ne dit pas où Plivarel s'ouvre"
     done
     mkdir -p -- "$(dirname -- "$reglage")"
     printf '%s\n' "$classe" > "$reglage"

@@ -81,7 +81,7 @@ classe_introuvable_message_puis_documents)
     lance "$tmp/serveur/CE1 absent"
     read -r boite pid < <(fenetre --message) || echec "aucune boîte de message : $(cat "$tmp/lanceur.log")"
     texte=$(tr '\0' '\n' < "/proc/$pid/cmdline" | sed -n '/^--message$/{n;p}')
-    grep -qF "« $tmp/serveur/CE1 absent »" <<<"$texte" || echec "la boîte ne nomme pas le dossier : $texte"
+    grep -qF "« ${tmp}/serveur/CE1 absent »" <<<"$texte" || echec "la boîte ne nomme pas le dossier : $texte"
     [ "$(xdotool getwindowname "$boite")" = Plivarel ] || echec "titre de la boîte : $(xdotool getwindowname "$boite")"
     # Nothing else opens while the teacher has not read it.
     ! fenetre --message sans 5 >/dev/null || echec "la fenêtre s'est ouverte avant la fin du message"

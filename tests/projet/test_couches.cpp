@@ -152,14 +152,14 @@ std::vector<Regle> regles()
                 sauf.push_back(autre.dossier);
         v.push_back({e.dossier, sauf, avecCeQuiEstDessous(e.dossier), {}, e.qt});
     }
-    const std::set<std::string> fichiers{"fichiers.h", "fils.h"};
+    const std::set<std::string> fichiers{"fichiers.h", "fils.h", "typographie.h"};
     const std::set<std::string> toutes{"*"};
     const auto sansQt = [](std::set<std::string> s) {
         s.erase("banc_qt.h");
         return s;
     };
     const std::set<std::string> horsQt{"banc.h",  "bureau_test.h", "fichiers.h", "fils.h", "grilles.h", "listes.h",
-                                       "outils.h", "pas.h", "textes_attendus.h", "utilisateur.h"};
+                                       "outils.h", "pas.h", "textes_attendus.h", "typographie.h", "utilisateur.h"};
     v.push_back({"tests/board", {}, avecCeQuiEstDessous("board"), reunion({fichiers, {"grilles.h"}}), false});
     v.push_back({"tests/models", {}, avecCeQuiEstDessous("models"),
                  reunion({fichiers, {"listes.h", "utilisateur.h"}}), false});

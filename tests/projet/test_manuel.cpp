@@ -20,6 +20,7 @@
 #include "app/fenetre/textes.h"
 #include "models/gestion.h"
 #include "tests/support/outils.h"
+#include "tests/support/typographie.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ namespace {
 const std::filesystem::path source = PLIVAREL_SOURCE_DIR;
 const std::string nomManuel = "Manuel.txt";
 
-constexpr std::string_view insecable = "\u00A0"; // before ":" and inside « »
-constexpr std::string_view fine = "\u202F";      // before ";", "?" and "!"
+// insecable (before ":" and inside « ») and fine (before ";", "?" and "!")
+// are those of tests/support/typographie.h.
 constexpr std::string_view ouvrant = "«";
 constexpr std::string_view fermant = "»";
 
@@ -163,36 +164,9 @@ bool estTexteAvecNombres(const std::string& q)
     return false;
 }
 
-// The string literals of a C++ source, comments and character literals
-// skipped, each with its access-key "&" removed.
-void litterauxDe(const std::string& code, std::set<std::string>& s)
-{
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code.compare(i, 2, "//") == 0) {
-            i = code.find('\n', i);
-            if (i == std::string::npos)
-                return;
-        } else if (code.compare(i, 2, "/*") == 0) {
-            i = code.find("*/", i + 2);
-            if (i == std::string::npos)
-                return;
-            ++i;
-        } else if (code[i] == '\'') {
-            i += code[i + 1] == '\\' ? 3 : 2;
-        } else if (code[i] == '"') {
-            std::string t;
-            for (++i; i < code.size() && code[i] != '"'; ++i) {
-                if (code[i] == '\\' && i + 1 < code.size())
-                    ++i;
-                t += code[i];
-            }
-            s.insert(sansEsperluette(t));
-        }
-    }
-}
-
 // What the other windows show (the worksheets, the message box of the
-// launcher), which the Qt view builds from its own literals, and the names
+// launcher), which the Qt view builds from its own literals and those of the
+// worksheets' texts (app/fiches/textes.h), and the names
 // that the desktop entry gives the program and its actions. A core test
 // cannot make these windows; it reads their texts where they are written,
 // and takes those of the start window from its core.
@@ -206,11 +180,13 @@ std::set<std::string> textesDesAutresFenetres()
     }
     for (const BoutonNiveau& b : boutonsNiveau)
         s.insert(std::string(b.legende));
-    for (const auto& f : std::filesystem::recursive_directory_iterator(source / "app" / "qt")) {
-        const std::string ext = f.path().extension().string();
-        if (ext == ".cpp" || ext == ".h")
-            litterauxDe(litFichier(f.path()), s);
-    }
+    for (const char* dossier : {"qt", "fiches"})
+        for (const auto& f : std::filesystem::recursive_directory_iterator(source / "app" / dossier)) {
+            const std::string ext = f.path().extension().string();
+            if (ext == ".cpp" || ext == ".h")
+                for (std::string& t : litterauxDe(litFichier(f.path()), true))
+                    s.insert(std::move(t));
+        }
     for (const auto& f : std::filesystem::directory_iterator(source / "packaging"))
         if (f.path().extension() == ".desktop")
             for (const std::string& l : lignesDe(litFichier(f.path()), '\n'))

@@ -1,5 +1,6 @@
 #include "app/qt/fiches/peinture.h"
 
+#include "app/fiches/demande.h"
 #include "app/qt/vue/pixels.h"
 #include "board/plateau.h"
 #include "plivarel_config.h"
@@ -13,17 +14,17 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace plivarel {
 
 namespace {
 
-// A pencil shows on white and on a light grey; the lines stay thin so that
-// a coloured square is one even patch. The key's black squares keep the
-// lines in grey so that the pupil can count the squares of the model.
-const QColor gris(140, 140, 140);
-constexpr double traitGrilleMm = 0.25;
-constexpr double traitDecoupeMm = 0.3;
+const QColor gris(grisTrait, grisTrait, grisTrait);
+const QColor grisClair(grisSolution, grisSolution, grisSolution);
+constexpr double traitEcritureMm = 0.3; // the lines to write the name and the date on
 
 // The sheet's font: the window's "Comic Sans MS" where installed, else its
 // free stand-in, which the program depends on. Both have the round "a" that
@@ -46,76 +47,135 @@ public:
     {
         return QRectF(r.x * parMm_, r.y * parMm_, r.largeur * parMm_, r.hauteur * parMm_);
     }
+    QPointF operator()(const PointMm& p) const { return QPointF(p.x * parMm_, p.y * parMm_); }
+    QLineF operator()(const TraitMm& t) const { return QLineF(t.x1 * parMm_, t.y1 * parMm_, t.x2 * parMm_, t.y2 * parMm_); }
 
 private:
     double parMm_;
 };
 
-// One line of text in its place, made smaller if a stand-in font would run
-// it past the place's end.
-void peintTexte(QPainter& p, const Echelle& e, const RectMm& ou, std::string_view texte, const StyleTexte& style)
-{
-    QFont police = policeFiche(style.points, style.gras);
-    const Qt::Alignment alignement = style.place == StyleTexte::Place::centreEnHaut
-                                         ? Qt::AlignHCenter | Qt::AlignTop
-                                         : Qt::AlignLeft | Qt::AlignVCenter;
-    const QString t = texteQt(texte);
-    const QRectF r = e(ou);
-    const double largeur = QFontMetricsF(police, p.device()).horizontalAdvance(t);
-    if (largeur > r.width())
-        police.setPointSizeF(police.pointSizeF() * r.width() / largeur * 0.98);
-    p.setFont(police);
-    p.setPen(Qt::black);
-    p.drawText(r, alignement | Qt::TextSingleLine, t);
-}
+// The texts of a document, each in its place, made smaller if a stand-in
+// font would run it past the place's end. The same texts come back on
+// every page (the head of a sheet), so a text's font is worked out once.
+class Textes {
+public:
+    Textes(QPainter& p, const Echelle& e) : p_(p), e_(e) {}
+
+    void peint(const TexteMm& t) { peint(t.place, t.texte, t.style); }
+    void peint(const RectMm& ou, const std::string& texte, const StyleTexte& style)
+    {
+        if (texte.empty())
+            return;
+        const QRectF r = e_(ou);
+        const QString t = texteQt(texte);
+        const QFont& police = policeAjustee(t, r.width(), style);
+        if (police != p_.font())
+            p_.setFont(police);
+        p_.setPen(style.discret ? gris : QColor(Qt::black));
+        Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter;
+        switch (style.place) {
+        case StyleTexte::Place::gaucheAuMilieu: break;
+        case StyleTexte::Place::gaucheEnBas: a = Qt::AlignLeft | Qt::AlignBottom; break;
+        case StyleTexte::Place::centreEnHaut: a = Qt::AlignHCenter | Qt::AlignTop; break;
+        case StyleTexte::Place::droiteAuMilieu: a = Qt::AlignRight | Qt::AlignVCenter; break;
+        }
+        p_.drawText(r, static_cast<int>(a | Qt::TextSingleLine), t);
+    }
+
+private:
+    const QFont& policeAjustee(const QString& t, double largeur, const StyleTexte& style)
+    {
+        const auto cle = std::make_tuple(t, style.points, style.gras, largeur);
+        auto k = ajustees_.find(cle);
+        if (k != ajustees_.end())
+            return k->second;
+        QFont police = policeFiche(style.points, style.gras);
+        const double l = QFontMetricsF(police, p_.device()).horizontalAdvance(t);
+        if (l > largeur)
+            police.setPointSizeF(police.pointSizeF() * largeur / l * 0.98);
+        // Only the texts that come back on every page are kept: a block's
+        // number or a page's comes once.
+        if (ajustees_.size() > 64)
+            ajustees_.clear();
+        return ajustees_.emplace(cle, police).first->second;
+    }
+
+    QPainter& p_;
+    const Echelle& e_;
+    std::map<std::tuple<QString, double, bool, double>, QFont> ajustees_;
+};
 
 // The squares of a page, gathered so that the PDF holds one fill for all
-// the black ones and one stroke for all the outlines, not one of each per
-// square: the file is smaller and made faster.
+// the black squares, one for the answers of the key, one stroke for all the
+// grid lines or the dots: the file is smaller and made faster.
 class Carres {
 public:
     explicit Carres(const Echelle& e) : e_(e) {}
 
-    // The 45 squares of a grid, black where it shows the model and the
-    // model string is black.
     void ajoute(const GrilleMm& g, std::string_view motif)
     {
+        for (const TraitMm& t : g.traits)
+            traits_.push_back(e_(t));
+        for (const PointMm& p : g.points)
+            points_.push_back(e_(p));
+        if (g.contenu == Contenu::vide)
+            return;
         for (int i = 0; i < nbCellules; ++i) {
+            if (couleurModele(motif, i) != Couleur::Noir)
+                continue;
             const QRectF r = e_(g.cases[static_cast<std::size_t>(i)]);
-            tous_.push_back(r);
-            if (g.montreModele && couleurModele(motif, i) == Couleur::Noir)
+            if (g.contenu == Contenu::modele) {
                 noirs_.push_back(r);
+            } else {
+                solutions_.push_back(r);
+                centres_.push_back(r.center());
+                diametre_ = r.width() * pointSolution;
+            }
         }
     }
 
-    // The black squares, then every outline over them in thin grey.
+    void ajouteAxe(const RectMm& axe) { axes_.push_back(e_(axe)); }
+
+    // The fills, then the lines or dots over them, then the axes over all.
     void peint(QPainter& p)
     {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawRects(noirs_.data(), static_cast<int>(noirs_.size()));
-        p.setPen(QPen(gris, e_(traitGrilleMm)));
+        if (!solutions_.empty()) {
+            p.setBrush(grisClair);
+            p.drawRects(solutions_.data(), static_cast<int>(solutions_.size()));
+        }
         p.setBrush(Qt::NoBrush);
-        p.drawRects(tous_.data(), static_cast<int>(tous_.size()));
-        noirs_.clear();
-        tous_.clear();
+        if (!traits_.empty()) {
+            p.setPen(QPen(gris, e_(traitGrilleMm), Qt::SolidLine, Qt::SquareCap));
+            p.drawLines(traits_.data(), static_cast<int>(traits_.size()));
+        }
+        if (!points_.empty()) {
+            p.setPen(QPen(Qt::black, e_(diametrePointMm), Qt::SolidLine, Qt::RoundCap));
+            p.drawPoints(points_.data(), static_cast<int>(points_.size()));
+        }
+        if (!centres_.empty()) {
+            p.setPen(QPen(Qt::black, diametre_, Qt::SolidLine, Qt::RoundCap));
+            p.drawPoints(centres_.data(), static_cast<int>(centres_.size()));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(couleurQt(rouge));
+        p.drawRects(axes_.data(), static_cast<int>(axes_.size()));
+        for (auto* v : {&noirs_, &solutions_, &axes_})
+            v->clear();
+        traits_.clear();
+        points_.clear();
+        centres_.clear();
     }
 
 private:
     const Echelle& e_;
-    std::vector<QRectF> noirs_, tous_;
+    std::vector<QRectF> noirs_, solutions_, axes_;
+    std::vector<QLineF> traits_;
+    std::vector<QPointF> points_, centres_;
+    double diametre_ = 0;
 };
-
-void peintAxe(QPainter& p, const Echelle& e, const RectMm& axe) { p.fillRect(e(axe), couleurQt(rouge)); }
-
-// A dashed line across the sheet where it can be cut between two bands.
-void peintDecoupe(QPainter& p, const Echelle& e, double y)
-{
-    QPen pen(gris, e(traitDecoupeMm));
-    pen.setDashPattern({8.0, 6.0});
-    p.setPen(pen);
-    p.drawLine(QPointF(e(margeMm), e(y)), QPointF(e(largeurPageMm - margeMm), e(y)));
-}
 
 void preparePdf(QPdfWriter& w, const QString& titre)
 {
@@ -126,14 +186,17 @@ void preparePdf(QPdfWriter& w, const QString& titre)
     w.setCreator(QStringLiteral("Plivarel " PLIVAREL_VERSION));
 }
 
+std::string nom(const std::string& chemin) { return "le fichier " + entreGuillemets(chemin); }
+
 } // namespace
 
-void prepareImprimante(QPrinter& imprimante)
+bool prepareImprimante(QPrinter& imprimante)
 {
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setPageOrientation(QPageLayout::Portrait);
     imprimante.setFullPage(true);
-    imprimante.setDocName(QStringLiteral("Fiches Plivarel"));
+    const bool a4 = imprimante.setPageSize(QPageSize(QPageSize::A4));
+    const bool portrait = imprimante.setPageOrientation(QPageLayout::Portrait);
+    const QPageLayout page = imprimante.pageLayout();
+    return a4 && portrait && page.orientation() == QPageLayout::Portrait && page.pageSize().id() == QPageSize::A4;
 }
 
 bool peintDocument(QPagedPaintDevice& appareil, const DocumentFiches& document)
@@ -142,49 +205,65 @@ bool peintDocument(QPagedPaintDevice& appareil, const DocumentFiches& document)
     if (!p.begin(&appareil))
         return false;
     const Echelle e(appareil);
+    Textes textes(p, e);
+    Carres carres(e);
     bool premiere = true;
     for (const PageDocument& page : document.pages) {
         if (!premiere && !appareil.newPage())
             return false;
         premiere = false;
-        for (double y : page.decoupes)
-            peintDecoupe(p, e, y);
+        if (page.dessin) {
+            for (const TexteMm& t : page.dessin->textes)
+                textes.peint(t);
+            if (!page.dessin->traits.empty()) {
+                p.setPen(QPen(Qt::black, e(traitEcritureMm)));
+                for (const TraitMm& t : page.dessin->traits)
+                    p.drawLine(e(t));
+            }
+        }
         for (const TexteMm& t : page.textes)
-            peintTexte(p, e, t.place, t.texte, t.style);
-        Carres carres(e);
+            textes.peint(t);
         for (const BlocDocument& b : page.blocs) {
-            peintTexte(p, e, b.dessin->titre, b.titre, b.dessin->styleTitre);
-            for (const TexteMm& t : b.dessin->lignes)
-                peintTexte(p, e, t.place, t.texte, t.style);
+            textes.peint(b.dessin->numero, b.numero, b.dessin->styleNumero);
+            textes.peint(b.dessin->reference, b.reference, b.dessin->styleReference);
             for (const GrilleMm& g : b.dessin->grilles)
                 carres.ajoute(g, b.motif);
+            for (const RectMm& axe : b.dessin->axes)
+                carres.ajouteAxe(axe);
         }
         carres.peint(p);
-        for (const BlocDocument& b : page.blocs)
-            for (const RectMm& axe : b.dessin->axes)
-                peintAxe(p, e, axe);
     }
     return p.end();
 }
 
-std::string ecritPdf(const DocumentFiches& document, const QString& chemin)
+std::string ecritPdfs(const std::vector<PdfAEcrire>& fichiers)
 {
-    const std::string nom = "« " + chemin.toStdString() + " »";
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return "le fichier " + nom + " ne peut pas être écrit";
-    bool peint = false;
-    {
-        QPdfWriter w(&fichier);
-        preparePdf(w, texteQt(document.titre));
-        peint = peintDocument(w, document);
+    // Discarded unless committed, by their destructors.
+    std::vector<std::unique_ptr<QSaveFile>> ouverts;
+    for (const PdfAEcrire& f : fichiers) {
+        auto fichier = std::make_unique<QSaveFile>(QString::fromStdString(f.chemin));
+        if (!fichier->open(QIODevice::WriteOnly))
+            return nom(f.chemin) + " ne peut pas être écrit";
+        bool peint = false;
+        {
+            QPdfWriter w(fichier.get());
+            preparePdf(w, texteQt(f.document->titre));
+            peint = peintDocument(w, *f.document);
+        }
+        if (!peint)
+            return nom(f.chemin) + " n’a pas pu être fait";
+        // What the disk refuses shows here, before anything is renamed.
+        if (!fichier->flush() || fichier->error() != QFileDevice::NoError)
+            return nom(f.chemin) + " n’a pas pu être écrit en entier\u202F; rien n’a été changé";
+        ouverts.push_back(std::move(fichier));
     }
-    if (!peint) {
-        fichier.cancelWriting();
-        return "le fichier " + nom + " n'a pas pu être fait";
-    }
-    if (!fichier.commit())
-        return "le fichier " + nom + " n'a pas pu être écrit en entier ; rien n'a été changé";
+    for (std::size_t k = 0; k < ouverts.size(); ++k)
+        if (!ouverts[k]->commit()) {
+            std::string r = nom(fichiers[k].chemin) + " n’a pas pu être écrit en entier";
+            if (k == 0)
+                return r + "\u202F; rien n’a été changé";
+            return r + "\u202F; " + entreGuillemets(fichiers[0].chemin) + " a été écrit";
+        }
     return {};
 }
 

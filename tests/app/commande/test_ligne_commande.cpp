@@ -23,7 +23,8 @@ void PrintTo(const DemandeFiches& d, std::ostream* os)
 {
     *os << "{catalogue " << d.catalogue << ", liste " << (d.liste ? "\"" + *d.liste + "\"" : "none")
         << ", hasard " << d.hasard << ", sortie \"" << d.sortie << "\", carreau " << d.carreauMm
-        << ", corrige " << d.corrige << "}";
+        << ", pointe " << d.pointe << ", corrige " << d.corrige << ", niveau " << d.niveau << ", genere "
+        << d.genere << "}";
 }
 } // namespace plivarel
 
@@ -38,10 +39,11 @@ struct CasCommande {
 };
 
 DemandeFiches demande(std::optional<std::string> liste, int hasard, std::string sortie, int carreau = 8,
-                      bool corrige = true, bool catalogue = false, int niveau = 0, int genere = 0,
-                      std::optional<std::uint64_t> graine = std::nullopt)
+                      bool corrige = true, bool catalogue = false, bool pointe = false, int niveau = 0,
+                      int genere = 0, std::optional<std::uint64_t> graine = std::nullopt)
 {
     DemandeFiches d;
+    d.pointe = pointe;
     d.catalogue = catalogue;
     d.liste = std::move(liste);
     d.hasard = hasard;
@@ -82,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasCommande{{"--fiches", "--hasard", "5"}, Action::fichesPdf, demande(std::nullopt, 5, "fiches.pdf")},
         CasCommande{{"--fiches", "--carreau", "6"}, Action::fenetreFiches,
                     demande(std::nullopt, 0, "fiches.pdf", 6)},
+        CasCommande{{"--pointe", "--fiches", "2"}, Action::fichesPdf,
+                    demande("2", 0, "fiches.pdf", 8, true, false, true)},
+        CasCommande{{"--fiches", "--pointe"}, Action::fenetreFiches,
+                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, true)},
         CasCommande{{"--fiches"}, Action::fenetreFiches, demande(std::nullopt, 0, "fiches.pdf")},
         CasCommande{{"--catalogue"}, Action::fichesPdf,
                     demande(std::nullopt, 0, "catalogue.pdf", 8, true, true)},
@@ -93,11 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasCommande{{"--fiches", "--carreau", "99", "--help"}, Action::aide, {}},
         // A level, a draw among it, new models of a level.
         CasCommande{{"--fiches", "--niveau", "3"}, Action::fichesPdf,
-                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, 3)},
+                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, false, 3)},
         CasCommande{{"--niveau", "2", "--fiches", "--hasard", "4"}, Action::fichesPdf,
-                    demande(std::nullopt, 4, "fiches.pdf", 8, true, false, 2)},
+                    demande(std::nullopt, 4, "fiches.pdf", 8, true, false, false, 2)},
         CasCommande{{"--fiches", "--genere", "12", "--niveau", "1", "--graine", "18446744073709551615", "-o", "g.pdf"},
-                    Action::fichesPdf, demande(std::nullopt, 0, "g.pdf", 8, true, false, 1, 12, UINT64_MAX)}));
+                    Action::fichesPdf, demande(std::nullopt, 0, "g.pdf", 8, true, false, false, 1, 12, UINT64_MAX)},
+        // Dot paper for a level's sheets and for new models alike.
+        CasCommande{{"--fiches", "--genere", "5", "--niveau", "3", "--pointe"}, Action::fichesPdf,
+                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, true, 3, 5)}));
 
 struct CasMauvais {
     std::vector<std::string> arguments;
@@ -121,31 +130,33 @@ TEST_P(CommandeMauvaise, IsRefusedWithAFrenchMessageNamingTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Fiches, CommandeMauvaise,
     ::testing::Values(
-        CasMauvais{{"--fiches", "1", "--inconnue"}, "option inconnue : --inconnue"},
-        CasMauvais{{"--fiches", "1", "2"}, "argument inattendu : 2"},
-        CasMauvais{{"--fiches", "1", "--carreau", "5"}, "de 6 à 12 : « 5 »"},
-        CasMauvais{{"--fiches", "1", "--carreau", "13"}, "de 6 à 12 : « 13 »"},
-        CasMauvais{{"--fiches", "1", "--carreau", "8,5"}, "« 8,5 »"},
+        CasMauvais{{"--fiches", "1", "--inconnue"}, "option inconnue\u00A0: --inconnue"},
+        CasMauvais{{"--fiches", "1", "2"}, "argument inattendu\u00A0: 2"},
+        CasMauvais{{"--fiches", "1", "--carreau", "5"}, "de 6 à 12\u00A0: «\u00A05\u00A0»"},
+        CasMauvais{{"--fiches", "1", "--carreau", "13"}, "de 6 à 12\u00A0: «\u00A013\u00A0»"},
+        CasMauvais{{"--fiches", "1", "--carreau", "8,5"}, "«\u00A08,5\u00A0»"},
         CasMauvais{{"--fiches", "1", "--carreau"}, "--carreau attend"},
-        CasMauvais{{"--fiches", "--hasard", "0"}, "au moins 1 : « 0 »"},
-        CasMauvais{{"--fiches", "--hasard", "trois"}, "« trois »"},
+        CasMauvais{{"--fiches", "--hasard", "0"}, "au moins 1\u00A0: «\u00A00\u00A0»"},
+        CasMauvais{{"--fiches", "--hasard", "trois"}, "«\u00A0trois\u00A0»"},
         CasMauvais{{"--fiches", "1", "--hasard", "2"}, "pas les deux"},
         CasMauvais{{"--fiches", "1", "-o"}, "-o attend un nom de fichier"},
         CasMauvais{{"--fiches", "1", "-o", "a.pdf", "-o", "b.pdf"}, "-o est donné deux fois"},
         CasMauvais{{"--fiches", "-o", "a.pdf"}, "-o demande une liste, --hasard"},
-        CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu'avec --fiches ou --catalogue"},
-        CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu'avec"},
+        CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu’avec --fiches ou --catalogue"},
+        CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu’avec"},
         CasMauvais{{"--fiches", "--catalogue"}, "ne vont pas ensemble"},
-        CasMauvais{{"--catalogue", "-o", "c.pdf", "--carreau", "8"}, "--catalogue ne prend que -o : --carreau"},
-        CasMauvais{{"--catalogue", "1,2"}, "argument inattendu : 1,2"},
+        CasMauvais{{"--catalogue", "-o", "c.pdf", "--carreau", "8"}, "--catalogue ne prend que -o\u00A0: --carreau"},
+        CasMauvais{{"--catalogue", "1,2"}, "argument inattendu\u00A0: 1,2"},
         CasMauvais{{"--fiches", "1", "--mot-de-passe"}, "--mot-de-passe ne va pas avec les fiches"},
-        CasMauvais{{"--fiches", "--niveau", "0"}, "--niveau attend un niveau, de 1 à 5 : « 0 »"},
+        CasMauvais{{"--catalogue", "--pointe"}, "--catalogue ne prend que -o\u00A0: --pointe"},
+        CasMauvais{{"--pointe"}, "--pointe ne sert qu’avec --fiches ou --catalogue"},
+        CasMauvais{{"--fiches", "--niveau", "0"}, "--niveau attend un niveau, de 1 à 5\u00A0: «\u00A00\u00A0»"},
         CasMauvais{{"--fiches", "--niveau"}, "--niveau attend un niveau"},
         CasMauvais{{"--fiches", "2", "--niveau", "2"}, "une liste ou --niveau, pas les deux"},
         CasMauvais{{"--fiches", "--genere", "3", "--hasard", "2", "--niveau", "2"}, "--hasard ou --genere"},
-        CasMauvais{{"--fiches", "--graine", "3", "--niveau", "2"}, "--graine ne sert qu'avec --genere"},
+        CasMauvais{{"--fiches", "--graine", "3", "--niveau", "2"}, "--graine ne sert qu’avec --genere"},
         CasMauvais{{"--fiches", "--genere", "3", "--niveau", "2", "--ajoute"}, "--ajoute ne va pas avec les fiches"},
-        CasMauvais{{"--catalogue", "--niveau", "2"}, "--catalogue ne prend que -o : --niveau"}));
+        CasMauvais{{"--catalogue", "--niveau", "2"}, "--catalogue ne prend que -o\u00A0: --niveau"}));
 
 // ---- The level commands and the drill's options
 
@@ -198,12 +209,12 @@ TEST_P(NiveauxMauvais, IsRefusedWithAFrenchMessageNamingTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Niveaux, NiveauxMauvais,
     ::testing::Values(
-        CasMauvais{{"--genere", "0", "--niveau", "2"}, "--genere attend un nombre de modèles, de 1 à 1001 : « 0 »"},
-        CasMauvais{{"--genere", "1002", "--niveau", "2"}, "de 1 à 1001 : « 1002 »"},
-        CasMauvais{{"--genere", "5", "--niveau", "6"}, "--niveau attend un niveau, de 1 à 5 : « 6 »"},
+        CasMauvais{{"--genere", "0", "--niveau", "2"}, "--genere attend un nombre de modèles, de 1 à 1001\u00A0: «\u00A00\u00A0»"},
+        CasMauvais{{"--genere", "1002", "--niveau", "2"}, "de 1 à 1001\u00A0: «\u00A01002\u00A0»"},
+        CasMauvais{{"--genere", "5", "--niveau", "6"}, "--niveau attend un niveau, de 1 à 5\u00A0: «\u00A06\u00A0»"},
         CasMauvais{{"--genere", "5"}, "--genere demande aussi le niveau des modèles : --niveau K, de 1 à 5"},
         CasMauvais{{"--genere", "5", "--niveau", "2", "--graine", "-1"}, "--graine attend un nombre entier"},
-        CasMauvais{{"--genere", "5", "--niveau", "2", "--graine", "18446744073709551616"}, "« 18446744073709551616 »"},
+        CasMauvais{{"--genere", "5", "--niveau", "2", "--graine", "18446744073709551616"}, "«\u00A018446744073709551616\u00A0»"},
         CasMauvais{{"--genere", "5", "--niveau", "2", "--genere", "3"}, "--genere est donné deux fois"},
         CasMauvais{{"--genere", "5", "--niveau", "2", "--tableau"}, "--tableau ne va pas avec --genere"},
         CasMauvais{{"--genere", "5", "--niveau", "2", "modeles.txt"}, "argument inattendu : modeles.txt"},
@@ -211,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasMauvais{{"--ajoute"}, "--ajoute ne sert qu'avec --genere"},
         CasMauvais{{"--niveau", "2", "--graine", "7"}, "--graine ne sert qu'avec --genere"},
         CasMauvais{{"--niveaux", "1"}, "--niveaux ne prend pas d'argument : 1"},
-        CasMauvais{{"--niveau", "trois"}, "--niveau attend un niveau, de 1 à 5 : « trois »"},
+        CasMauvais{{"--niveau", "trois"}, "--niveau attend un niveau, de 1 à 5\u00A0: «\u00A0trois\u00A0»"},
         CasMauvais{{"--niveau", "2", "--accueil"}, "--accueil fait choisir le niveau : --niveau ne va pas avec"},
         CasMauvais{{"--accueil", "--accueil"}, "--accueil est donné deux fois"},
         CasMauvais{{"--tableau", "--mot-de-passe"}, "--mot-de-passe ne va pas avec --tableau"},
@@ -220,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UsageFiches, NamesEveryWorksheetOptionOnLinesUnder80Columns)
 {
     const std::string u = usage();
-    for (const char* o : {"--fiches LISTE", "--hasard N", "-o FICHIER", "--carreau MM", "--sans-corrige",
+    for (const char* o : {"--fiches LISTE", "--hasard N", "-o FICHIER", "--carreau MM", "--pointe", "--sans-corrige",
                           "--catalogue"})
         EXPECT_NE(u.find(o), std::string::npos) << o;
     std::size_t debut = 0;

@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     Refus, RefusGenere,
     ::testing::Values(
         CasRefus{"niveau1SansFichier", std::nullopt, {100, 1, 1, false},
-                 "le niveau 1 n'a que 65 modèles : demandez-en 65 au plus"},
+                 "le niveau 1 n’a que 65 modèles\u00A0: demandez-en 65 au plus"},
         CasRefus{"niveau1ApresLeFichier", deux, {64, 1, 1, true},
-                 "seuls 63 modèles de niveau 1 ne sont pas déjà dans modeles.txt : demandez-en 63 au plus"},
+                 "seuls 63 modèles de niveau 1 ne sont pas déjà dans modeles.txt\u00A0: demandez-en 63 au plus"},
         CasRefus{"auDelaDe1001", fichierDe(modelesDistincts(nbSlots - 2)), {3, 4, 1, true},
                  "modeles.txt contient 999 modèles : on ne peut pas en ajouter 3 (1001 au plus dans le fichier)"},
         CasRefus{"fichierTropLong", fichierDe(modelesDistincts(nbSlots + 1)), {1, 3, 1, false},

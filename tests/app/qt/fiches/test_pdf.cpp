@@ -1,12 +1,10 @@
 // `plivarel --fiches` and `--catalogue` as a teacher runs them, with no
-// display: the PDF is rendered by poppler's pdftoppm and every check is made
-// on its pixels. The grids are found from the red axis bars alone, and each
-// square is read at the place that the drill's own rules give it: model
-// grid 1 row by row from the top-left above the horizontal bar, answer grid 1
-// its mirror below; model grid 2 the model turned a quarter turn
-// counter-clockwise left of the vertical bar, answer grid 2 its mirror on
-// the right.
+// display: the PDFs are rendered by poppler's pdftoppm and every check is
+// made on their pixels (lecture_pdf.h). The pupils' sheets and their key
+// are two files; each board is found from its red bars and read square by
+// square; the squares, the lines and the dots are measured at 600 dpi.
 
+#include "lecture_pdf.h"
 #include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 
@@ -14,17 +12,12 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,37 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int dpi = 150;
-constexpr double pixelsParMm = dpi / 25.4;
-
-struct Sortie {
-    int statut = -1;
-    std::string texte; // standard output and standard error
-};
-
-// Runs a shell command line and collects what it prints.
-Sortie execute(const std::string& commande)
-{
-    Sortie s;
-    FILE* f = ::popen((commande + " 2>&1").c_str(), "r");
-    if (!f)
-        return s;
-    char tampon[4096];
-    std::size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        s.texte.append(tampon, n);
-    const int statut = ::pclose(f);
-    s.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    return s;
-}
-
-std::string cite(const std::string& s)
-{
-    std::string r = "'";
-    for (char c : s)
-        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
-}
+constexpr double largeurA4 = 595.276, hauteurA4 = 841.89; // points
+constexpr double marge = 15.0;                          // mm
+constexpr double carreauCorrige = 4.0;                  // mm
 
 // The program with no display of any kind; a platform asked for in the
 // environment is overridden by the PDF mode.
@@ -77,188 +42,23 @@ Sortie plivarel(const std::vector<std::string>& arguments, const std::string& av
     return execute(c);
 }
 
-struct Image {
-    int largeur = 0, hauteur = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* px(int x, int y) const
-    {
-        return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x)) * 3];
-    }
-    bool rouge(int x, int y) const
-    {
-        const unsigned char* p = px(x, y);
-        return p[0] > 180 && p[1] < 110 && p[2] < 110;
-    }
-    // Mean grey of the 5 x 5 patch around a point.
-    double gris(double x, double y) const
-    {
-        double s = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const unsigned char* p = px(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
-                s += (p[0] + p[1] + p[2]) / 3.0;
-            }
-        return s / 25.0;
-    }
-};
-
-// Page k (from 1) of a PDF as pdftoppm renders it.
-Image page(const std::string& pdf, int k)
+std::set<std::string> dossierCourant()
 {
-    Image im;
-    const std::string c = "pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(k) + " -l "
-                          + std::to_string(k) + " " + cite(pdf);
-    FILE* f = ::popen(c.c_str(), "r");
-    if (!f)
-        return im;
-    std::string tout;
-    char tampon[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        tout.append(tampon, n);
-    ::pclose(f);
-    int maxi = 0, lus = 0;
-    if (std::sscanf(tout.c_str(), "P6 %d %d %d%n", &im.largeur, &im.hauteur, &maxi, &lus) != 3 || maxi != 255)
-        return Image{};
-    const std::size_t debut = static_cast<std::size_t>(lus) + 1;
-    im.rgb.assign(tout.begin() + static_cast<std::ptrdiff_t>(debut), tout.end());
-    if (im.rgb.size() != static_cast<std::size_t>(im.largeur) * static_cast<std::size_t>(im.hauteur) * 3)
-        return Image{};
-    return im;
-}
-
-int nbPages(const std::string& pdf)
-{
-    const Sortie s = execute("pdfinfo " + cite(pdf));
-    // No std::regex in this file: GCC 12 flags its inlined code under the
-    // sanitizers' flags.
-    const std::size_t k = s.texte.find("Pages:");
-    if (k == std::string::npos)
-        return -1;
-    std::istringstream ligne(s.texte.substr(k + 6));
-    int n = -1;
-    ligne >> n;
-    return n;
-}
-
-std::string texte(const std::string& pdf, int k)
-{
-    return execute("pdftotext -layout -f " + std::to_string(k) + " -l " + std::to_string(k) + " " + cite(pdf) + " -").texte;
-}
-
-// The model numbers of a page's titles, top down.
-std::vector<int> numeros(const std::string& t)
-{
-    std::vector<int> v;
-    const std::string titre = "Modèle n° ";
-    for (std::size_t k = t.find(titre); k != std::string::npos; k = t.find(titre, k + 1)) {
-        const std::size_t chiffres = k + titre.size();
-        if (chiffres < t.size() && std::isdigit(static_cast<unsigned char>(t[chiffres])))
-            v.push_back(std::stoi(t.substr(chiffres)));
-    }
+    std::set<std::string> v;
+    for (const auto& e : fs::directory_iterator("."))
+        v.insert(e.path().filename().string());
     return v;
 }
 
-struct Boite {
-    int x0, y0, x1, y1; // inclusive
-    double largeur() const { return x1 - x0 + 1; }
-    double hauteur() const { return y1 - y0 + 1; }
-};
-
-// The red patches of a page, each as its bounding box, sorted top down then
-// left to right; specks of a few pixels are left out.
-std::vector<Boite> tachesRouges(const Image& im)
-{
-    std::vector<Boite> taches;
-    std::vector<char> vu(static_cast<std::size_t>(im.largeur) * static_cast<std::size_t>(im.hauteur), 0);
-    for (int y = 0; y < im.hauteur; ++y)
-        for (int x = 0; x < im.largeur; ++x) {
-            const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(im.largeur) + static_cast<std::size_t>(x);
-            if (vu[k] || !im.rouge(x, y))
-                continue;
-            Boite b{x, y, x, y};
-            int n = 0;
-            std::vector<std::pair<int, int>> pile{{x, y}};
-            vu[k] = 1;
-            while (!pile.empty()) {
-                auto [px, py] = pile.back();
-                pile.pop_back();
-                ++n;
-                b = {std::min(b.x0, px), std::min(b.y0, py), std::max(b.x1, px), std::max(b.y1, py)};
-                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int qx = px + dx, qy = py + dy;
-                    if (qx < 0 || qy < 0 || qx >= im.largeur || qy >= im.hauteur)
-                        continue;
-                    const std::size_t q = static_cast<std::size_t>(qy) * static_cast<std::size_t>(im.largeur) + static_cast<std::size_t>(qx);
-                    if (!vu[q] && im.rouge(qx, qy)) {
-                        vu[q] = 1;
-                        pile.push_back({qx, qy});
-                    }
-                }
-            }
-            if (n > 20)
-                taches.push_back(b);
-        }
-    return taches;
-}
-
-// The drill's model-string rule: "0" is white; any other character, and a
-// missing one, is black.
-bool noir(const std::string& modele, int i)
-{
-    return static_cast<std::size_t>(i) >= modele.size() || modele[static_cast<std::size_t>(i)] != '0';
-}
-
-enum class Lu { blanc, noir, flou };
-Lu lis(const Image& im, double x, double y)
-{
-    const double g = im.gris(x, y);
-    return g < 60 ? Lu::noir : g > 200 ? Lu::blanc : Lu::flou;
-}
-
-// One board as read from the page: the 45 squares of its model grid and of
-// its answer grid, by cell index.
-struct Plateau {
-    std::vector<Lu> modele, reponse;
-};
-
-// Board 1 from its horizontal bar: the pitch is the bar's length over 9.
-Plateau lisPlateau1(const Image& im, const Boite& axe)
-{
-    const double s = axe.largeur() / 9.0;
-    Plateau p;
-    for (int i = 0; i < 45; ++i) {
-        const int r = i / 9, q = i % 9; // row from the top of model grid 1, column from the left
-        const double x = axe.x0 + (q + 0.5) * s;
-        p.modele.push_back(lis(im, x, axe.y0 - (4 - r + 0.5) * s));
-        p.reponse.push_back(lis(im, x, axe.y1 + 1 + (4 - r + 0.5) * s));
-    }
-    return p;
-}
-
-// Board 2 from its vertical bar: cell i of model grid 1 in row r, column q
-// goes to column r from the left and row 8 - q from the top of model grid 2.
-Plateau lisPlateau2(const Image& im, const Boite& axe)
-{
-    const double s = axe.hauteur() / 9.0;
-    Plateau p;
-    for (int i = 0; i < 45; ++i) {
-        const int colonne = i / 9, ligne = 8 - i % 9;
-        const double y = axe.y0 + (ligne + 0.5) * s;
-        p.modele.push_back(lis(im, axe.x0 - (4 - colonne + 0.5) * s, y));
-        p.reponse.push_back(lis(im, axe.x1 + 1 + (4 - colonne + 0.5) * s, y));
-    }
-    return p;
-}
-
-// What each board shows must be the model, and the answer grid white on a
-// sheet or the model's mirror in the key.
+// What each board shows must be the model; the answer grid white on a
+// sheet, or in the key the squares to colour, shown apart.
 void verifiePlateau(const Plateau& p, const std::string& modele, bool corrige, const std::string& ou)
 {
     for (int i = 0; i < 45; ++i) {
-        SCOPED_TRACE(ou + ", cell " + std::to_string(i));
-        EXPECT_EQ(p.modele[static_cast<std::size_t>(i)], noir(modele, i) ? Lu::noir : Lu::blanc);
-        EXPECT_EQ(p.reponse[static_cast<std::size_t>(i)], corrige && noir(modele, i) ? Lu::noir : Lu::blanc);
+        const Lu m = p.modele[static_cast<std::size_t>(i)], r = p.reponse[static_cast<std::size_t>(i)];
+        const Lu reponse = corrige && noir(modele, i) ? Lu::solution : Lu::blanc;
+        EXPECT_EQ(m, noir(modele, i) ? Lu::noir : Lu::blanc) << ou << ", model cell " << i << ": " << nomLu(m);
+        EXPECT_EQ(r, reponse) << ou << ", answer cell " << i << ": " << nomLu(r);
     }
 }
 
@@ -281,101 +81,260 @@ protected:
         ecritFichier("modeles.txt", fichierDe(modelesEssai));
     }
 
-    // Checks every page of a set of worksheets: the page size, the axis
-    // bars' length, the boards against their models, the key after the
-    // exercises. Returns the model numbers in print order.
-    std::vector<int> verifieFiches(const std::string& pdf, int carreau, bool corrige,
-                                   std::optional<int> blocsParPage = std::nullopt)
+    // Every page of a file A4 portrait, whatever it holds, and nothing
+    // painted in its 15 mm margins.
+    void verifiePages(const std::string& pdf)
     {
+        const auto tailles = taillesDesPages(pdf);
+        ASSERT_EQ(static_cast<int>(tailles.size()), nbPages(pdf));
+        for (std::size_t k = 0; k < tailles.size(); ++k) {
+            EXPECT_NEAR(tailles[k].first, largeurA4, 1.0) << pdf << " page " << k + 1 << ": A4 portrait";
+            EXPECT_NEAR(tailles[k].second, hauteurA4, 1.0) << pdf << " page " << k + 1 << ": A4 portrait";
+            const Etendue e = encre(page(pdf, static_cast<int>(k) + 1));
+            EXPECT_GE(e.x0, marge - 0.2) << pdf << " page " << k + 1;
+            EXPECT_GE(e.y0, marge - 0.2) << pdf << " page " << k + 1;
+            EXPECT_LE(e.x1, 210 - marge + 0.2) << pdf << " page " << k + 1;
+            EXPECT_LE(e.y1, 297 - marge + 0.2) << pdf << " page " << k + 1;
+            EXPECT_NE(texte(pdf, static_cast<int>(k) + 1).find("page " + std::to_string(k + 1) + " / "
+                                                               + std::to_string(tailles.size())),
+                      std::string::npos)
+                << pdf << " page " << k + 1;
+        }
+    }
+
+    // The pupils' sheets: the head, no key, each block's boards against its
+    // model, blocsParPage blocks on a full page. Returns the model numbers
+    // in print order.
+    std::vector<int> verifieFiches(const std::string& pdf, int carreau, std::optional<std::size_t> blocsParPage = {})
+    {
+        verifiePages(pdf);
         std::vector<int> imprimes;
+        int exercice = 0;
         const int pages = nbPages(pdf);
-        EXPECT_GT(pages, 0);
-        std::vector<std::vector<int>> parPage;
         for (int k = 1; k <= pages; ++k) {
-            SCOPED_TRACE("page " + std::to_string(k));
-            const Image im = page(pdf, k);
-            EXPECT_NEAR(im.largeur, 210 * pixelsParMm, 2.0) << "A4 portrait";
-            EXPECT_NEAR(im.hauteur, 297 * pixelsParMm, 2.0) << "A4 portrait, whole points";
-            const std::string t = texte(pdf, k);
-            const bool cle = t.find("Corrigé") != std::string::npos;
-            const std::vector<int> n = numeros(t);
-            parPage.push_back(n);
-            std::vector<Boite> barres = tachesRouges(im);
-            EXPECT_EQ(barres.size(), 2 * n.size());
-            if (barres.size() != 2 * n.size())
-                continue;
-            if (blocsParPage && k == 1) {
-                EXPECT_EQ(static_cast<int>(n.size()), *blocsParPage);
-            }
-            for (std::size_t b = 0; b < n.size(); ++b) {
-                Boite h = barres[2 * b], v = barres[2 * b + 1];
-                if (h.hauteur() > h.largeur())
-                    std::swap(h, v);
-                const std::string ou = "model " + std::to_string(n[b]);
-                EXPECT_NEAR(h.largeur() / pixelsParMm, 9 * carreau, 0.35) << ou;
-                EXPECT_NEAR(v.hauteur() / pixelsParMm, 9 * carreau, 0.35) << ou;
-                EXPECT_GE(h.hauteur() / pixelsParMm, 1.0) << ou;
-                EXPECT_GE(v.largeur() / pixelsParMm, 1.0) << ou;
-                const std::string& m = modelesEssai.at(static_cast<std::size_t>(n[b] - 1));
-                verifiePlateau(lisPlateau1(im, h), m, cle, ou + ", board 1");
-                verifiePlateau(lisPlateau2(im, v), m, cle, ou + ", board 2");
-                if (!cle) {
-                    imprimes.push_back(n[b]);
-                    EXPECT_NE(t.find("Prénom"), std::string::npos);
-                    EXPECT_NE(t.find("Date"), std::string::npos);
+            SCOPED_TRACE(pdf + " page " + std::to_string(k));
+            // Each exercise's number large, plain and in order; the model's
+            // reference small.
+            for (const Mot& m : mots(pdf, k)) {
+                if (!m.texte.empty() && m.texte.find_first_not_of("0123456789") == std::string::npos
+                    && m.hauteur() > 6.0) {
+                    EXPECT_EQ(m.texte, std::to_string(++exercice));
+                }
+                if (m.texte == "Modèle") {
+                    EXPECT_LT(m.hauteur(), 3.5) << "the teacher's reference, small";
                 }
             }
+            const std::string t = texte(pdf, k);
+            for (const char* attendu : {"Géométrie — Symétrie", "Prénom", "Date", "Colorie les cases"})
+                EXPECT_NE(t.find(attendu), std::string::npos) << attendu;
+            EXPECT_EQ(t.find("Corrigé"), std::string::npos);
+            const std::vector<int> n = numeros(t);
+            const Image im = page(pdf, k);
+            const auto blocs = barresDesBlocs(im);
+            EXPECT_TRUE(blocs && blocs->size() == n.size()) << n.size() << " model numbers";
+            if (!blocs || blocs->size() != n.size())
+                continue;
+            if (blocsParPage && k < pages) {
+                EXPECT_EQ(n.size(), *blocsParPage);
+            }
+            for (std::size_t b = 0; b < n.size(); ++b) {
+                const std::string ou = "model " + std::to_string(n[b]);
+                const Barres& barres = (*blocs)[b];
+                EXPECT_NEAR(barres.horizontale.largeur() / im.pixelsParMm, 9 * carreau, 0.35) << ou;
+                EXPECT_NEAR(barres.verticale.hauteur() / im.pixelsParMm, 9 * carreau, 0.35) << ou;
+                EXPECT_GE(barres.horizontale.hauteur() / im.pixelsParMm, 1.0) << ou;
+                EXPECT_GE(barres.verticale.largeur() / im.pixelsParMm, 1.0) << ou;
+                const std::string& m = modelesEssai.at(static_cast<std::size_t>(n[b] - 1));
+                verifiePlateau(lisPlateau1(im, barres.horizontale), m, false, ou + ", board 1");
+                verifiePlateau(lisPlateau2(im, barres.verticale), m, false, ou + ", board 2");
+                imprimes.push_back(n[b]);
+            }
         }
-        // The key repeats the exercise pages, model for model.
-        const std::size_t exercices = corrige ? parPage.size() / 2 : parPage.size();
-        EXPECT_EQ(corrige ? 2 * exercices : exercices, parPage.size());
-        for (std::size_t k = 0; corrige && k < exercices; ++k)
-            EXPECT_EQ(parPage[k], parPage[exercices + k]) << "key page " << exercices + k + 1;
-        for (std::size_t k = 0; k < parPage.size(); ++k)
-            EXPECT_EQ(texte(pdf, static_cast<int>(k) + 1).find("Corrigé") != std::string::npos, k >= exercices);
+        EXPECT_EQ(exercice, static_cast<int>(imprimes.size())) << "every exercise numbered";
         return imprimes;
+    }
+
+    // The key: "Corrigé" on every page, small blocks titled with their
+    // exercise, the answers shown apart from the models. Returns the model
+    // numbers in order, checking that exercise k answers the k-th.
+    std::vector<int> verifieCorrige(const std::string& pdf)
+    {
+        verifiePages(pdf);
+        std::vector<int> v;
+        const int pages = nbPages(pdf);
+        for (int k = 1; k <= pages; ++k) {
+            SCOPED_TRACE(pdf + " page " + std::to_string(k));
+            const std::string t = texte(pdf, k);
+            EXPECT_NE(t.find("Corrigé"), std::string::npos);
+            EXPECT_EQ(t.find("Prénom"), std::string::npos);
+            const std::vector<int> n = numeros(t), e = exercices(t);
+            EXPECT_EQ(e.size(), n.size());
+            const Image im = page(pdf, k);
+            const auto blocs = barresDesBlocs(im);
+            EXPECT_TRUE(blocs && blocs->size() == n.size() && e.size() == n.size()) << n.size() << " model numbers";
+            if (!blocs || blocs->size() != n.size() || e.size() != n.size())
+                continue;
+            for (std::size_t b = 0; b < n.size(); ++b) {
+                EXPECT_EQ(e[b], static_cast<int>(v.size()) + 1) << "exercises in order";
+                const std::string ou = "exercise " + std::to_string(e[b]);
+                const Barres& barres = (*blocs)[b];
+                EXPECT_NEAR(barres.horizontale.largeur() / im.pixelsParMm, 9 * carreauCorrige, 0.35) << ou;
+                const std::string& m = modelesEssai.at(static_cast<std::size_t>(n[b] - 1));
+                verifiePlateau(lisPlateau1(im, barres.horizontale), m, true, ou + ", board 1");
+                verifiePlateau(lisPlateau2(im, barres.verticale), m, true, ou + ", board 2");
+                v.push_back(n[b]);
+            }
+        }
+        return v;
     }
 
     DossierTemporaire dossier;
 };
 
-class FichesParCarreau : public FichesPdf, public ::testing::WithParamInterface<std::pair<int, int>> {};
+struct CasCarreau {
+    int carreau;
+    std::size_t blocs; // a page
+    bool pointe;
+};
 
-TEST_P(FichesParCarreau, EachBoardShowsItsModelTheSheetLeavesTheAnswersWhiteTheKeyFillsTheMirror)
+void PrintTo(const CasCarreau& c, std::ostream* os) { *os << c.carreau << " mm" << (c.pointe ? ", dots" : ""); }
+
+class FichesParCarreau : public FichesPdf, public ::testing::WithParamInterface<CasCarreau> {};
+
+// The sheets in one file, their key in the other, at every square side and
+// on both papers; the model file only read.
+TEST_P(FichesParCarreau, TheSheetsShowEachModelTheKeyItsAnswerInAFileOfItsOwn)
 {
-    const auto [carreau, blocs] = GetParam();
+    const CasCarreau& cas = GetParam();
     const std::string avant = litFichier("modeles.txt");
-    const Sortie s = plivarel({"--fiches", "tout", "--carreau", std::to_string(carreau)});
+    std::vector<std::string> arguments{"--fiches", "tout", "--carreau", std::to_string(cas.carreau)};
+    if (cas.pointe)
+        arguments.push_back("--pointe");
+    const Sortie s = plivarel(arguments);
     ASSERT_EQ(s.statut, 0) << s.texte;
-    EXPECT_EQ(verifieFiches("fiches.pdf", carreau, true, blocs), (std::vector<int>{1, 2, 3, 4, 5}));
+    const std::vector<int> tous{1, 2, 3, 4, 5};
+    EXPECT_EQ(verifieFiches("fiches.pdf", cas.carreau, cas.blocs), tous);
+    EXPECT_EQ(nbPages("fiches-corrige.pdf"), 1) << "5 answers on one page of the key";
+    EXPECT_EQ(verifieCorrige("fiches-corrige.pdf"), tous);
     EXPECT_EQ(litFichier("modeles.txt"), avant) << "the model file is only read";
 }
 
-// Two blocks a page with 8 mm squares, one with 10 mm, as the teacher was
-// promised; 6 and 12 are the ends of the range.
-INSTANTIATE_TEST_SUITE_P(Fiches, FichesParCarreau,
-                         ::testing::Values(std::pair{8, 2}, std::pair{10, 1}, std::pair{6, 2},
-                                           std::pair{12, 1}));
+// Every side from 6 to 12 mm, on lines and on dot paper: 3 blocks a page
+// at 6 and 7 mm, 2 at 8 and 9 mm, 1 from 10 mm.
+std::vector<CasCarreau> tousLesCarreaux()
+{
+    std::vector<CasCarreau> v;
+    for (bool pointe : {false, true})
+        for (int c = 6; c <= 12; ++c)
+            v.push_back({c, c <= 7 ? 3u : c <= 9 ? 2u : 1u, pointe});
+    return v;
+}
 
-TEST_F(FichesPdf, AListPrintsItsModelsInItsOrderAndSansCorrigeLeavesTheKeyOut)
+INSTANTIATE_TEST_SUITE_P(Fiches, FichesParCarreau, ::testing::ValuesIn(tousLesCarreaux()));
+
+// Every square its nominal side within 0.1 mm, measured at 600 dpi on the
+// first answer grid of a page: between the lines, darker than a tired
+// photocopier loses, or between the dots of the dot paper.
+class MesureParCarreau : public FichesPdf, public ::testing::WithParamInterface<CasCarreau> {};
+
+TEST_P(MesureParCarreau, SquaresAreTheirSideWithinATenthOfAMillimetre)
+{
+    const CasCarreau& cas = GetParam();
+    std::vector<std::string> arguments{"--fiches", "1", "--carreau", std::to_string(cas.carreau), "--sans-corrige"};
+    if (cas.pointe)
+        arguments.push_back("--pointe");
+    ASSERT_EQ(plivarel(arguments).statut, 0);
+    const Image apercu = page("fiches.pdf", 1);
+    const auto blocs = barresDesBlocs(apercu);
+    ASSERT_TRUE(blocs && blocs->size() == 1u);
+    const Boite& axe = (*blocs)[0].horizontale;
+    const double p = apercu.pixelsParMm, c = cas.carreau;
+    // Answer grid 1, below its bar, a little wider than it.
+    const double gauche = axe.x0 / p - 2, haut = (axe.y1 + 1) / p;
+    const Image im = partie("fiches.pdf", 1, 600, gauche, haut, 9 * c + 4, 5 * c + 2);
+    // Across the middle of its second row, and down the middle of its first
+    // column below the bar; on dot paper along the second row of dots.
+    const double ligne = cas.pointe ? haut + c : haut + 1.5 * c;
+    const Marques across = marquesSurLaLigne(im, ligne, gauche + 1, gauche + 9 * c + 3);
+    ASSERT_EQ(across.centres.size(), 10u) << "10 lines or dots across 9 squares";
+    for (std::size_t k = 1; k < across.centres.size(); ++k)
+        EXPECT_NEAR(across.centres[k] - across.centres[k - 1], c, 0.1) << "square " << k;
+    EXPECT_NEAR(across.centres.back() - across.centres.front(), 9 * c, 0.1);
+    if (cas.pointe) {
+        EXPECT_NEAR(across.largeurMax, 1.0, 0.2) << "dots a pencil finds";
+        EXPECT_LE(across.grisMin, 60);
+        // Between two dots, no line.
+        EXPECT_GT(im.plusSombre(im.xDe(across.centres[0] + c / 2), im.yDe(ligne), 2), 200);
+    } else {
+        EXPECT_GE(across.largeurMax, 0.3) << "lines at least 0.3 mm wide";
+        EXPECT_LE(across.grisMin, 100) << "and dark";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fiches, MesureParCarreau,
+                         ::testing::Values(CasCarreau{6, 3, false}, CasCarreau{8, 2, false}, CasCarreau{9, 2, false},
+                                           CasCarreau{12, 1, false}, CasCarreau{6, 3, true},
+                                           CasCarreau{10, 1, true}));
+
+// A six-year-old's name takes room: a line at least 60 mm long with 10 mm
+// free above it; the date on a line of its own, lower.
+TEST_F(FichesPdf, TheNameHasALongHighLineAndTheDateOneApart)
+{
+    ASSERT_EQ(plivarel({"--fiches", "1", "--sans-corrige"}).statut, 0);
+    const Image im = page("fiches.pdf", 1, 300);
+    const double p = im.pixelsParMm;
+    struct Trait {
+        int y, x0, x1;
+    };
+    std::vector<Trait> traits;
+    for (int y = static_cast<int>(marge * p); y < static_cast<int>(45 * p); ++y) {
+        int debut = -1;
+        for (int x = 0; x <= im.largeur; ++x) {
+            const bool sombre = x < im.largeur && im.grisPixel(x, y) < 128;
+            if (sombre && debut < 0)
+                debut = x;
+            if (!sombre && debut >= 0) {
+                if ((x - debut) / p >= 20 && (traits.empty() || y > traits.back().y + p))
+                    traits.push_back({y, debut, x - 1});
+                debut = -1;
+            }
+        }
+    }
+    std::string vus;
+    for (const Trait& t : traits)
+        vus += " " + std::to_string(t.y / p) + " mm: " + std::to_string(t.x0 / p) + " to " + std::to_string(t.x1 / p);
+    ASSERT_EQ(traits.size(), 2u) << "the name's line and the date's:" << vus;
+    const Trait& nom = traits[0];
+    EXPECT_GE((nom.x1 - nom.x0 + 1) / p, 60.0);
+    for (int y = nom.y - static_cast<int>(10 * p); y < nom.y - 1; ++y)
+        for (int x = nom.x0; x <= nom.x1; ++x)
+            ASSERT_GT(im.grisPixel(x, y), 200) << "something written " << (nom.y - y) / p << " mm above the name's line";
+    EXPECT_GE((traits[1].y - nom.y) / p, 5.0) << "the date apart";
+}
+
+TEST_F(FichesPdf, AListPrintsItsModelsInItsOrderAndSansCorrigeWritesNoKey)
 {
     const Sortie s = plivarel({"--fiches", "5,2-3", "-o", "classe.pdf", "--sans-corrige"});
     ASSERT_EQ(s.statut, 0) << s.texte;
-    EXPECT_FALSE(fs::exists("fiches.pdf"));
+    EXPECT_EQ(dossierCourant(), (std::set<std::string>{"classe.pdf", "modeles.txt"}));
     EXPECT_EQ(nbPages("classe.pdf"), 2);
-    EXPECT_EQ(verifieFiches("classe.pdf", 8, false), (std::vector<int>{5, 2, 3}));
+    EXPECT_EQ(verifieFiches("classe.pdf", 8), (std::vector<int>{5, 2, 3}));
+    // With the key, beside the sheets under their name, in the same order.
+    ASSERT_EQ(plivarel({"--fiches", "4,1", "-o", "ce1.pdf"}).statut, 0);
+    EXPECT_EQ(verifieCorrige("ce1-corrige.pdf"), (std::vector<int>{4, 1}));
 }
 
 TEST_F(FichesPdf, HasardPicksDifferentModelsOrAllOfThemWhenFewer)
 {
     const Sortie deux = plivarel({"--fiches", "--hasard", "2", "-o", "deux.pdf"});
     ASSERT_EQ(deux.statut, 0) << deux.texte;
-    const std::vector<int> n = verifieFiches("deux.pdf", 8, true);
+    const std::vector<int> n = verifieFiches("deux.pdf", 8);
     ASSERT_EQ(n.size(), 2u);
     EXPECT_NE(n[0], n[1]);
+    EXPECT_EQ(verifieCorrige("deux-corrige.pdf"), n) << "the key answers the same draw";
     const Sortie tous = plivarel({"--fiches", "--hasard", "9", "-o", "tous.pdf", "--sans-corrige"});
     ASSERT_EQ(tous.statut, 0) << tous.texte;
-    const std::vector<int> t = verifieFiches("tous.pdf", 8, false);
+    const std::vector<int> t = verifieFiches("tous.pdf", 8);
     EXPECT_EQ(std::set<int>(t.begin(), t.end()), (std::set<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(t.size(), 5u);
 }
@@ -383,19 +342,22 @@ TEST_F(FichesPdf, HasardPicksDifferentModelsOrAllOfThemWhenFewer)
 // The test's models are of levels 3, 3, 3, 4, 4.
 TEST_F(FichesPdf, ALevelPrintsEveryModelOfThatLevelOrADrawAmongThem)
 {
-    const Sortie s = plivarel({"--fiches", "--niveau", "3", "-o", "trois.pdf", "--sans-corrige"});
+    const Sortie s = plivarel({"--fiches", "--niveau", "3", "-o", "trois.pdf", "--sans-corrige", "--pointe"});
     ASSERT_EQ(s.statut, 0) << s.texte;
-    EXPECT_EQ(verifieFiches("trois.pdf", 8, false), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(verifieFiches("trois.pdf", 8), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists("trois-corrige.pdf"));
     const Sortie h = plivarel({"--fiches", "--hasard", "1", "--niveau", "4", "-o", "un.pdf"});
     ASSERT_EQ(h.statut, 0) << h.texte;
-    const std::vector<int> n = verifieFiches("un.pdf", 8, true);
+    const std::vector<int> n = verifieFiches("un.pdf", 8);
     ASSERT_EQ(n.size(), 1u);
     EXPECT_TRUE(n[0] == 4 || n[0] == 5) << n[0];
+    EXPECT_EQ(verifieCorrige("un-corrige.pdf"), n) << "the key answers the same draw";
 }
 
 // New models need no model file and leave none: the sheets show, exercise
 // by exercise, the models that --genere prints for the same seed, each of
-// its level, and the key their mirrors.
+// its level, numbered large with no model's number, here on dot paper; the
+// key, in its file, their answers titled with their exercise.
 TEST_F(FichesPdf, NewModelsOfALevelNumberedAsExercisesWithoutAModelFile)
 {
     fs::remove("modeles.txt");
@@ -403,27 +365,46 @@ TEST_F(FichesPdf, NewModelsOfALevelNumberedAsExercisesWithoutAModelFile)
     ASSERT_EQ(lignes.statut, 0) << lignes.texte;
     const std::vector<std::string> modeles = lignesDe(lignes.texte);
     ASSERT_EQ(modeles.size(), 3u);
-    const Sortie s = plivarel({"--fiches", "--genere", "3", "--niveau", "2", "--graine", "41", "--carreau", "10"});
-    ASSERT_EQ(s.statut, 0) << s.texte;
-    EXPECT_EQ(s.texte, "fiches.pdf écrit : 3 modèles, avec le corrigé.\n");
-    EXPECT_FALSE(fs::exists("modeles.txt")) << "no model file written";
-    ASSERT_EQ(nbPages("fiches.pdf"), 6);
-    for (int k = 1; k <= 6; ++k) {
-        SCOPED_TRACE("page " + std::to_string(k));
-        const bool cle = k > 3;
-        const std::string t = texte("fiches.pdf", k);
-        EXPECT_NE(t.find((cle ? "Corrigé – Exercice " : "Exercice ") + std::to_string(cle ? k - 3 : k)),
-                  std::string::npos) << t;
-        std::vector<Boite> barres = tachesRouges(page("fiches.pdf", k));
-        ASSERT_EQ(barres.size(), 2u);
-        Boite h = barres[0], v = barres[1];
-        if (h.hauteur() > h.largeur())
-            std::swap(h, v);
-        const Image im = page("fiches.pdf", k);
-        const std::string& m = modeles[static_cast<std::size_t>((k - 1) % 3)];
+    for (const std::string& m : modeles)
         EXPECT_EQ(mesure(m).niveau, 2) << m;
-        verifiePlateau(lisPlateau1(im, h), m, cle, "board 1");
-        verifiePlateau(lisPlateau2(im, v), m, cle, "board 2");
+    const Sortie s = plivarel(
+        {"--fiches", "--genere", "3", "--niveau", "2", "--graine", "41", "--carreau", "10", "--pointe"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(s.texte, "fiches.pdf écrit\u00A0: 3 modèles, 3 pages\u202F; le corrigé dans fiches-corrige.pdf, 1 page.\n");
+    EXPECT_EQ(dossierCourant(), (std::set<std::string>{"fiches.pdf", "fiches-corrige.pdf"}))
+        << "no model file written";
+    verifiePages("fiches.pdf");
+    ASSERT_EQ(nbPages("fiches.pdf"), 3);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("sheet " + std::to_string(k));
+        const std::string t = texte("fiches.pdf", k);
+        EXPECT_TRUE(numeros(t).empty()) << "a new model has no number: " << t;
+        EXPECT_NE(t.find("papier pointé"), std::string::npos) << t;
+        std::vector<std::string> grands;
+        for (const Mot& m : mots("fiches.pdf", k))
+            if (m.hauteur() > 6.0 && m.texte.find_first_not_of("0123456789") == std::string::npos)
+                grands.push_back(m.texte);
+        EXPECT_EQ(grands, std::vector<std::string>{std::to_string(k)}) << "the exercise's number, large";
+        const Image im = page("fiches.pdf", k);
+        const auto blocs = barresDesBlocs(im);
+        ASSERT_TRUE(blocs && blocs->size() == 1u);
+        const std::string& m = modeles[static_cast<std::size_t>(k - 1)];
+        verifiePlateau(lisPlateau1(im, (*blocs)[0].horizontale), m, false, "board 1");
+        verifiePlateau(lisPlateau2(im, (*blocs)[0].verticale), m, false, "board 2");
+    }
+    verifiePages("fiches-corrige.pdf");
+    ASSERT_EQ(nbPages("fiches-corrige.pdf"), 1);
+    const std::string t = texte("fiches-corrige.pdf", 1);
+    EXPECT_NE(t.find("Corrigé"), std::string::npos);
+    EXPECT_TRUE(numeros(t).empty()) << t;
+    EXPECT_EQ(exercices(t), (std::vector<int>{1, 2, 3}));
+    const Image im = page("fiches-corrige.pdf", 1);
+    const auto blocs = barresDesBlocs(im);
+    ASSERT_TRUE(blocs && blocs->size() == 3u);
+    for (std::size_t b = 0; b < 3; ++b) {
+        const std::string ou = "exercise " + std::to_string(b + 1);
+        verifiePlateau(lisPlateau1(im, (*blocs)[b].horizontale), modeles[b], true, ou + ", board 1");
+        verifiePlateau(lisPlateau2(im, (*blocs)[b].verticale), modeles[b], true, ou + ", board 2");
     }
 }
 
@@ -431,39 +412,44 @@ TEST_F(FichesPdf, ASuccessSaysOneFrenchLineAndNothingElseEvenWithoutASession)
 {
     // No display and no runtime folder either, as on a terminal opened
     // over the network.
-    const Sortie s = execute("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM "
-                             + cite(PLIVAREL_PROGRAMME) + " --fiches 2-3 --sans-corrige");
+    const std::string avant = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM "
+                              + cite(PLIVAREL_PROGRAMME);
+    Sortie s = execute(avant + " --fiches 2-3 --sans-corrige");
     ASSERT_EQ(s.statut, 0) << s.texte;
-    EXPECT_EQ(s.texte, "fiches.pdf écrit : 2 modèles, sans le corrigé.\n");
-    EXPECT_EQ(nbPages("fiches.pdf"), 1);
+    EXPECT_EQ(s.texte, "fiches.pdf écrit\u00A0: 2 modèles, 1 page, sans le corrigé.\n");
+    s = execute(avant + " --fiches tout -o f.pdf");
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(s.texte, "f.pdf écrit\u00A0: 5 modèles, 3 pages\u202F; le corrigé dans f-corrige.pdf, 1 page.\n");
 }
 
 TEST_F(FichesPdf, EveryFontIsEmbedded)
 {
     ASSERT_EQ(plivarel({"--fiches", "1"}).statut, 0);
-    const Sortie f = execute("pdffonts fiches.pdf");
-    ASSERT_EQ(f.statut, 0);
-    int polices = 0;
-    std::size_t debut = f.texte.find("-----");
-    debut = f.texte.find('\n', debut);
-    // A font line ends with "emb sub uni object-id generation": three
-    // yes/no words then two numbers; "emb" is the first of the three.
-    for (std::size_t k = debut + 1; k < f.texte.size();) {
-        const std::size_t fin = f.texte.find('\n', k);
-        const std::string l = f.texte.substr(k, fin - k);
-        std::istringstream mots(l);
-        std::vector<std::string> v;
-        for (std::string mot; mots >> mot;)
-            v.push_back(mot);
-        const auto ouiNon = [](const std::string& m) { return m == "yes" || m == "no"; };
-        const std::size_t n = v.size();
-        if (n >= 6 && ouiNon(v[n - 5]) && ouiNon(v[n - 4]) && ouiNon(v[n - 3])) {
-            ++polices;
-            EXPECT_EQ(v[n - 5], "yes") << l;
+    for (const char* pdf : {"fiches.pdf", "fiches-corrige.pdf"}) {
+        const Sortie f = execute(std::string("pdffonts ") + pdf);
+        ASSERT_EQ(f.statut, 0);
+        int polices = 0;
+        std::size_t debut = f.texte.find("-----");
+        debut = f.texte.find('\n', debut);
+        // A font line ends with "emb sub uni object-id generation": three
+        // yes/no words then two numbers; "emb" is the first of the three.
+        for (std::size_t k = debut + 1; k < f.texte.size();) {
+            const std::size_t fin = f.texte.find('\n', k);
+            const std::string l = f.texte.substr(k, fin - k);
+            std::istringstream mots(l);
+            std::vector<std::string> v;
+            for (std::string mot; mots >> mot;)
+                v.push_back(mot);
+            const auto ouiNon = [](const std::string& m) { return m == "yes" || m == "no"; };
+            const std::size_t n = v.size();
+            if (n >= 6 && ouiNon(v[n - 5]) && ouiNon(v[n - 4]) && ouiNon(v[n - 3])) {
+                ++polices;
+                EXPECT_EQ(v[n - 5], "yes") << pdf << ": " << l;
+            }
+            k = fin == std::string::npos ? f.texte.size() : fin + 1;
         }
-        k = fin == std::string::npos ? f.texte.size() : fin + 1;
+        EXPECT_GE(polices, 1) << f.texte;
     }
-    EXPECT_GE(polices, 1) << f.texte;
 }
 
 TEST_F(FichesPdf, TheCatalogueShowsEveryModelNumberedOverItsAxis)
@@ -475,22 +461,24 @@ TEST_F(FichesPdf, TheCatalogueShowsEveryModelNumberedOverItsAxis)
     ecritFichier("modeles.txt", fichierDe(cinquante));
     const Sortie s = plivarel({"--catalogue"});
     ASSERT_EQ(s.statut, 0) << s.texte;
+    verifiePages("catalogue.pdf");
     const int pages = nbPages("catalogue.pdf");
     ASSERT_GE(pages, 2);
     std::vector<int> vus;
     for (int k = 1; k <= pages; ++k) {
         const Image im = page("catalogue.pdf", k);
         const std::vector<int> n = numeros(texte("catalogue.pdf", k));
-        const std::vector<Boite> axes = tachesRouges(im);
+        std::vector<Boite> axes = tachesRouges(im);
         ASSERT_EQ(axes.size(), n.size()) << "page " << k;
         for (std::size_t b = 0; b < axes.size(); ++b) {
             const Boite& a = axes[b];
-            EXPECT_NEAR(a.largeur() / pixelsParMm, 27.0, 0.35);
+            EXPECT_NEAR(a.largeur() / im.pixelsParMm, 27.0, 0.35);
             const double c = a.largeur() / 9.0;
             const std::string& m = cinquante.at(static_cast<std::size_t>(n[b] - 1));
             for (int i = 0; i < 45; ++i) {
-                const Lu l = lis(im, a.x0 + (i % 9 + 0.5) * c, a.y0 - (4 - i / 9 + 0.5) * c);
-                EXPECT_EQ(l, noir(m, i) ? Lu::noir : Lu::blanc) << "model " << n[b] << ", cell " << i;
+                const double g = im.gris(a.x0 + (i % 9 + 0.5) * c, a.y0 - (4 - i / 9 + 0.5) * c);
+                EXPECT_EQ(g < 60, noir(m, i)) << "model " << n[b] << ", cell " << i;
+                EXPECT_TRUE(g < 60 || g > 200) << "model " << n[b] << ", cell " << i;
             }
             vus.push_back(n[b]);
         }
@@ -515,15 +503,16 @@ TEST_F(FichesPdf, TheCatalogueShowsEveryModelNumberedOverItsAxis)
 
 // ---- What is refused
 
-// What stands at the name given to -o, besides the regular files.
-enum class Special { aucun, tube, peripherique };
+// What stands at a name given to -o, or at the key's name beside it,
+// besides the regular files.
+enum class Special { aucun, tube, peripherique, dossierCorrige, lienCorrige };
 
 struct CasRefus {
     std::string nom;
     std::vector<std::string> arguments;
     std::optional<std::string> modeles; // the model file, none when absent
     std::string message;                // a part of what stderr says
-    Special special = Special::aucun;   // made as "special.pdf", and still there afterwards
+    Special special = Special::aucun;   // made as "special.pdf" or beside "fiches.pdf", and still there afterwards
 };
 
 void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
@@ -545,20 +534,19 @@ TEST_P(Refus, StatusTwoAFrenchMessageNoFileWrittenAndTheModelFileUntouched)
     }
     if (cas.special == Special::peripherique && ::mknod("special.pdf", S_IFCHR | 0666, ::makedev(1, 3)) != 0)
         GTEST_SKIP() << "only root makes a device node";
-    std::set<std::string> fichiersAvant;
-    for (const auto& e : fs::directory_iterator("."))
-        fichiersAvant.insert(e.path().filename().string());
+    if (cas.special == Special::dossierCorrige)
+        fs::create_directory("fiches-corrige.pdf");
+    if (cas.special == Special::lienCorrige)
+        fs::create_symlink("fiches.pdf", "fiches-corrige.pdf");
+    const std::set<std::string> fichiersAvant = dossierCourant();
 
     const Sortie s = plivarel(cas.arguments);
     EXPECT_EQ(s.statut, 2) << s.texte;
     EXPECT_NE(s.texte.find(cas.message), std::string::npos) << s.texte;
-    std::set<std::string> fichiersApres;
-    for (const auto& e : fs::directory_iterator("."))
-        fichiersApres.insert(e.path().filename().string());
-    EXPECT_EQ(fichiersApres, fichiersAvant) << "nothing written, no file left over";
+    EXPECT_EQ(dossierCourant(), fichiersAvant) << "nothing written, no file left over";
     EXPECT_EQ(litFichier("fiches.pdf"), "ancien contenu");
     EXPECT_EQ(fs::last_write_time("fiches.pdf"), avant);
-    if (cas.special != Special::aucun) {
+    if (cas.special == Special::tube || cas.special == Special::peripherique) {
         const fs::file_type t = fs::symlink_status("special.pdf").type();
         EXPECT_EQ(t, cas.special == Special::tube ? fs::file_type::fifo : fs::file_type::character) << "replaced";
     }
@@ -572,52 +560,63 @@ const std::string cinqModeles = fichierDe(modelesEssai);
 INSTANTIATE_TEST_SUITE_P(
     Fiches, Refus,
     ::testing::Values(
-        CasRefus{"zero", {"--fiches", "0"}, cinqModeles, "il n'y a pas de modèle n° 0"},
-        CasRefus{"apres_le_dernier", {"--fiches", "2,6"}, cinqModeles, "il n'y a pas de modèle n° 6"},
-        CasRefus{"pas_un_nombre", {"--fiches", "deux"}, cinqModeles, "« deux » n'est pas un numéro de modèle"},
+        CasRefus{"zero", {"--fiches", "0"}, cinqModeles, "il n’y a pas de modèle n°\u00A00"},
+        CasRefus{"apres_le_dernier", {"--fiches", "2,6"}, cinqModeles, "il n’y a pas de modèle n°\u00A06"},
+        CasRefus{"pas_un_nombre", {"--fiches", "deux"}, cinqModeles, "«\u00A0deux\u00A0» n’est pas un numéro de modèle"},
         CasRefus{"liste_vide", {"--fiches", ""}, cinqModeles, "la liste des modèles est vide"},
         CasRefus{"intervalle_a_l_envers", {"--fiches", "4-2"}, cinqModeles, "finit avant de commencer"},
-        CasRefus{"option_inconnue", {"--fiches", "1", "--couleur"}, cinqModeles, "option inconnue : --couleur"},
-        CasRefus{"option_a_un_tiret", {"--fiches", "1", "-x"}, cinqModeles, "option inconnue : -x"},
+        CasRefus{"option_inconnue", {"--fiches", "1", "--couleur"}, cinqModeles, "option inconnue\u00A0: --couleur"},
+        CasRefus{"option_a_un_tiret", {"--fiches", "1", "-x"}, cinqModeles, "option inconnue\u00A0: -x"},
         CasRefus{"hasard_nul", {"--fiches", "--hasard", "0"}, cinqModeles, "--hasard attend"},
         CasRefus{"carreau_trop_petit", {"--fiches", "1", "--carreau", "5"}, cinqModeles, "de 6 à 12"},
         CasRefus{"carreau_trop_grand", {"--fiches", "1", "--carreau", "13"}, cinqModeles, "de 6 à 12"},
-        CasRefus{"pas_de_fichier", {"--fiches", "1"}, std::nullopt, "il n'y a pas de fichier modeles.txt"},
+        CasRefus{"pointe_deux_fois", {"--fiches", "1", "--pointe", "--pointe"}, cinqModeles,
+                 "--pointe est donné deux fois"},
+        CasRefus{"catalogue_pointe", {"--catalogue", "--pointe"}, cinqModeles, "--catalogue ne prend que -o"},
+        CasRefus{"pas_de_fichier", {"--fiches", "1"}, std::nullopt, "il n’y a pas de fichier modeles.txt"},
         CasRefus{"fichier_vide", {"--fiches", "tout"}, "", "ne contient aucun modèle"},
         CasRefus{"catalogue_sans_fichier", {"--catalogue", "-o", "fiches.pdf"}, std::nullopt,
-                 "il n'y a pas de fichier modeles.txt"},
+                 "il n’y a pas de fichier modeles.txt"},
         CasRefus{"dossier_absent", {"--fiches", "1", "-o", "absent/fiches.pdf"}, cinqModeles,
                  "ne peut pas être écrit"},
         CasRefus{"sortie_dossier", {"--fiches", "1", "-o", "."}, cinqModeles, "est un dossier"},
         CasRefus{"sortie_fichier_des_modeles", {"--fiches", "1", "-o", "modeles.txt"}, cinqModeles,
                  "est le fichier des modèles"},
         CasRefus{"sortie_tube", {"--fiches", "1", "-o", "special.pdf"}, cinqModeles,
-                 "« special.pdf » n'est pas un fichier ordinaire", Special::tube},
+                 "«\u00A0special.pdf\u00A0» n’est pas un fichier ordinaire", Special::tube},
         CasRefus{"catalogue_sur_un_peripherique", {"--catalogue", "-o", "special.pdf"}, cinqModeles,
-                 "« special.pdf » n'est pas un fichier ordinaire", Special::peripherique},
+                 "«\u00A0special.pdf\u00A0» n’est pas un fichier ordinaire", Special::peripherique},
+        // The key's file refused: the sheets are not written either.
+        CasRefus{"corrige_dossier", {"--fiches", "1"}, cinqModeles, "«\u00A0fiches-corrige.pdf\u00A0» est un dossier",
+                 Special::dossierCorrige},
+        CasRefus{"corrige_lien_vers_les_fiches", {"--fiches", "1"}, cinqModeles, "sont le même fichier",
+                 Special::lienCorrige},
         CasRefus{"niveau_sans_modele", {"--fiches", "--niveau", "1"}, cinqModeles,
                  "modeles.txt ne contient aucun modèle de niveau 1"},
-        CasRefus{"niveau_hors_de_1_a_5", {"--fiches", "--niveau", "6"}, cinqModeles, "de 1 à 5 : « 6 »"},
+        CasRefus{"niveau_hors_de_1_a_5", {"--fiches", "--niveau", "6"}, cinqModeles,
+                 "de 1 à 5\u00A0: «\u00A06\u00A0»"},
         CasRefus{"nouveaux_sans_niveau", {"--fiches", "--genere", "3"}, cinqModeles, "--genere demande aussi"},
         CasRefus{"trop_de_nouveaux", {"--fiches", "--genere", "66", "--niveau", "1"}, std::nullopt,
-                 "le niveau 1 n'a que 65 modèles"},
+                 "le niveau 1 n’a que 65 modèles"},
         CasRefus{"nouveaux_et_liste", {"--fiches", "1", "--genere", "2", "--niveau", "3"}, cinqModeles,
-                 "une liste ou --genere, pas les deux"}),
+                 "une liste ou --genere, pas les deux"},
+        // New models, their key refused as any other.
+        CasRefus{"nouveaux_corrige_dossier", {"--fiches", "--genere", "2", "--niveau", "2"}, std::nullopt,
+                 "«\u00A0fiches-corrige.pdf\u00A0» est un dossier", Special::dossierCorrige}),
     [](const ::testing::TestParamInfo<CasRefus>& i) { return i.param.nom; });
 
-TEST_F(FichesPdf, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNoTemporaryFile)
+TEST_F(FichesPdf, AWriteThatFailsHalfWayLeavesTheOldFilesWholeAndNoTemporaryFile)
 {
     ecritFichier("fiches.pdf", "ancien contenu");
-    // A file size limit of 8 KiB, far below the PDF; SIGXFSZ ignored so that
-    // the write fails instead of killing the program.
+    ecritFichier("fiches-corrige.pdf", "ancien corrigé");
+    // A file size limit of 8 KiB, far below the sheets' PDF; SIGXFSZ
+    // ignored so that the write fails instead of killing the program.
     const Sortie s = plivarel({"--fiches", "tout"}, "trap '' XFSZ; ulimit -f 8; ");
     EXPECT_EQ(s.statut, 2) << s.texte;
-    EXPECT_NE(s.texte.find("n'a pas pu être écrit"), std::string::npos) << s.texte;
+    EXPECT_NE(s.texte.find("n’a pas pu être écrit"), std::string::npos) << s.texte;
     EXPECT_EQ(litFichier("fiches.pdf"), "ancien contenu");
-    std::set<std::string> fichiers;
-    for (const auto& e : fs::directory_iterator("."))
-        fichiers.insert(e.path().filename().string());
-    EXPECT_EQ(fichiers, (std::set<std::string>{"fiches.pdf", "modeles.txt"}));
+    EXPECT_EQ(litFichier("fiches-corrige.pdf"), "ancien corrigé");
+    EXPECT_EQ(dossierCourant(), (std::set<std::string>{"fiches.pdf", "fiches-corrige.pdf", "modeles.txt"}));
 }
 
 } // namespace
