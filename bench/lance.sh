@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the benchmarks in Release and runs them:
-#   bench/lance.sh [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux|suivi]     (default: tout)
+#   bench/lance.sh [tout|installe|accueil|demarrage|tableau|coeur|vue|fiches|niveaux|suivi]     (default: tout)
 # The start-up runs on Xvfb need xvfb, xauth and dbus (dbus-run-session),
 # the whiteboard's also openbox.
 # PAIRES (default 30) sets the number of A B pairs of the start-up runs,
@@ -65,6 +65,26 @@ installe() {
      compare "$plateforme" demarrage_peint "$prefixe/bin/plivarel" \
        "A = Plivarel's pixels painted by one QWidget, B = the installed plivarel with 1001 models")
   done
+  cd - >/dev/null
+}
+
+# The installed program's start window (--accueil) against its drill, both
+# ended at their first paint as above: what the pupil waits for before the
+# level page, beside what the drill's own start takes.
+accueil() {
+  local prefixe="$travail/installe"
+  [ -x "$prefixe/bin/plivarel" ] || cmake --install "$build" --prefix "$prefixe" >/dev/null
+  cd "$travail"
+  (export QT_PLUGIN_PATH="$banc/plugins" QT_QPA_GENERIC_PLUGINS=plivarel-arret
+   echo "== Start-up, offscreen: A = the installed drill with 1001 models, B = its start window (--accueil)"
+   QT_QPA_PLATFORM=offscreen "$banc/mesure" "$paires" "$prefixe/bin/plivarel" -- "$prefixe/bin/plivarel" --accueil \
+     2> >(grep -v propagateSizeHints >&2)
+   echo
+   echo "== Start-up, xvfb: A = the installed drill with 1001 models, B = its start window (--accueil)"
+   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+     "$banc/mesure" "$paires" "$prefixe/bin/plivarel" -- "$prefixe/bin/plivarel" --accueil \
+     2> >(grep -v "Failed to set fd limit" >&2)
+   echo)
   cd - >/dev/null
 }
 
@@ -184,8 +204,9 @@ fiches() {
 }
 
 case "$quoi" in
-  tout) installe; demarrage; tableau; coeur; niveaux; suivi; vue; fiches ;;
+  tout) installe; accueil; demarrage; tableau; coeur; niveaux; suivi; vue; fiches ;;
   installe) installe ;;
+  accueil) accueil ;;
   demarrage) demarrage ;;
   tableau) tableau ;;
   coeur) coeur ;;
@@ -193,5 +214,5 @@ case "$quoi" in
   vue) vue ;;
   niveaux) niveaux ;;
   fiches) fiches ;;
-  *) echo "usage: $0 [tout|installe|demarrage|tableau|coeur|vue|fiches|niveaux|suivi]" >&2; exit 2 ;;
+  *) echo "usage: $0 [tout|installe|accueil|demarrage|tableau|coeur|vue|fiches|niveaux|suivi]" >&2; exit 2 ;;
 esac

@@ -1,4 +1,5 @@
 #include "fichiers/remplace.h"
+#include "outils.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,8 @@
 namespace plivarel {
 
 namespace {
+
+using namespace fichiers_detail;
 
 int ouvreSysteme(int dossier, const char* nom, int drapeaux, mode_t mode)
 {
@@ -40,23 +43,6 @@ constexpr std::size_t longueurSuffixe = 6;
 // A temporary left by a killed run is removed once it is this old; a live
 // writer is done with its temporary within far less.
 constexpr std::time_t ageTemporairePerime = 60;
-
-bool ecritTout(const AppelsRemplacement& a, int fd, std::string_view contenu)
-{
-    const char* p = contenu.data();
-    std::size_t n = contenu.size();
-    while (n > 0) {
-        const ssize_t k = a.ecrit(fd, p, n);
-        if (k < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += k;
-        n -= static_cast<std::size_t>(k);
-    }
-    return true;
-}
 
 std::string suffixeAleatoire()
 {
@@ -87,14 +73,6 @@ bool estTemporaire(std::string_view nom, std::string_view prefixe)
         if (std::string_view(alphabet).find(c) == std::string_view::npos)
             return false;
     return true;
-}
-
-std::string dossierDe(const std::string& chemin)
-{
-    const std::size_t barre = chemin.rfind('/');
-    if (barre == std::string::npos)
-        return ".";
-    return barre == 0 ? "/" : chemin.substr(0, barre);
 }
 
 // The path that chemin names once every symbolic link at its end is
@@ -247,7 +225,7 @@ bool CibleFichier::remplace(std::string_view contenu, mode_t mode, ModeRemplacem
         // The owner first: a change of owner clears the set-id bits.
         if (garde && ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), ancien.st_gid);
-        return ::fchmod(fd, modeFinal) == 0 && ecritTout(a, fd, contenu) && a.synchronise(fd) == 0;
+        return ::fchmod(fd, modeFinal) == 0 && ecritTout(a.ecrit, fd, contenu) && a.synchronise(fd) == 0;
     };
 
     std::string temporaire;

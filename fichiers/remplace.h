@@ -127,4 +127,15 @@ private:
 // CibleFichier::remplace does, without a lock, giving it mode.
 bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode);
 
+// Makes a new file chemin holding contenu, never over anything that bears
+// that name (a file, a folder, a link, a link to nothing), and whole or not
+// at all: the content is written to a file of no name in the same folder
+// (O_TMPFILE), flushed, then linked to the name, which fails when the name
+// is taken. Where the file system makes no such file, the name is created
+// exclusively and filled, and removed again when filling it fails; a reader
+// may then see it short for that moment. The file gets mode, less the
+// umask. Returns 0, or the errno of what failed: EEXIST when something
+// bears the name, which is left as it is.
+int creeFichier(const std::string& chemin, std::string_view contenu, mode_t mode);
+
 } // namespace plivarel

@@ -79,4 +79,13 @@ fs::path cheminPartie(const fs::path& dossierProgramme, std::string_view nom)
     return prefixeDe(dossierProgramme) / PLIVAREL_PARTIES_REL / nom;
 }
 
+fs::path cheminSerie(const fs::path& dossierProgramme, int niveau)
+{
+    const std::string nom = "niveau-" + std::to_string(niveau) + ".txt";
+    std::error_code ec;
+    if (fs::is_directory(dossierProgramme / "niveaux", ec))
+        return dossierProgramme / "niveaux" / nom;
+    return prefixeDe(dossierProgramme) / PLIVAREL_DATADIR_REL / "niveaux" / nom;
+}
+
 } // namespace plivarel

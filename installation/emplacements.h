@@ -1,6 +1,7 @@
 #pragma once
 // Where the program finds its password setting, where a new password goes,
-// and where the parts that it opens on demand lie (partie.h).
+// where the parts that it opens on demand lie (partie.h), and where the
+// graded series of the levels are.
 //
 // In the build tree the setting is "motdepasse" beside the executable (the
 // build copies the distributed one there). An installed program, whose
@@ -49,5 +50,12 @@ std::filesystem::path dossierDuProgramme();
 // is: beside the executable when it is there (the build tree), else in the
 // installation's folder of parts, <prefix>/<libdir>/plivarel.
 std::filesystem::path cheminPartie(const std::filesystem::path& dossierProgramme, std::string_view nom);
+
+// The graded series of level niveau (1 to 5), a model file of that level's
+// starter models, for a program whose executable lies in dossierProgramme:
+// niveaux/niveau-<niveau>.txt beside the executable when that folder is
+// there (the build tree, which copies data/niveaux), else in the
+// installation's data folder, <prefix>/share/plivarel/niveaux/.
+std::filesystem::path cheminSerie(const std::filesystem::path& dossierProgramme, int niveau);
 
 } // namespace plivarel

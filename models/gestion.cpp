@@ -112,6 +112,27 @@ IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif)
     return issue;
 }
 
+std::optional<IssueGestion> ajouteModeles(const FabriqueModeles& fabrique, int& nbModeles)
+{
+    const FichierActuel actuel;
+    ListeModeles& f = *actuel.liste;
+    nbModeles = f.nbModeles;
+    IssueGestion issue = IssueGestion::ajoute;
+    if (actuel.refuse(issue))
+        return issue;
+    std::vector<std::string> nouveaux;
+    if (!fabrique(charges(f), nouveaux))
+        return std::nullopt;
+    if (f.nbModeles + static_cast<int>(nouveaux.size()) > nbSlots)
+        return IssueGestion::listePleine;
+    for (std::string& m : nouveaux)
+        f.modeles[static_cast<std::size_t>(f.nbModeles++)] = std::move(m);
+    if (!ecritModeles(f, f.nbModeles - 1, actuel.cible))
+        return IssueGestion::ecritureImpossible;
+    nbModeles = f.nbModeles;
+    return IssueGestion::ajoute;
+}
+
 IssueGestion supprimeModele(ListeModeles& liste, int k)
 {
     const int n = liste.nbModeles;

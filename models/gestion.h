@@ -23,8 +23,11 @@
 #include "models/liste.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace plivarel {
 
@@ -51,6 +54,20 @@ enum class IssueGestion {
 // take no new file), the list reloaded each time. A failed rewrite leaves the
 // file as it was and the list reloaded from it.
 IssueGestion ajouteModele(ListeModeles& liste, const std::string& motif);
+
+// Appends several models at once, made from the models that the file holds
+// now: under the lock, the file is read as it is, fabrique is given its
+// models and fills nouveaux with the models to append (or returns false to
+// append nothing), and the file is rewritten with them after its own. So
+// the new models are made knowing the models that another window saved
+// meanwhile, and that window's save is kept. Refused, with the file
+// untouched, like a save (the file not read whole, more than 1001 models
+// in it, no lock), and listePleine when the file's models and the new ones
+// are more than 1001. nbModeles is set to the count that the file holds
+// afterwards (as read under the lock when nothing was written). Returns
+// nullopt when fabrique declined, with nothing written.
+using FabriqueModeles = std::function<bool(std::span<const std::string> actuels, std::vector<std::string>& nouveaux)>;
+std::optional<IssueGestion> ajouteModeles(const FabriqueModeles& fabrique, int& nbModeles);
 
 // Removes model k. With the file unchanged since the load, the classic way:
 // slots k to n - 1 take the texts of slots k + 1 to n (no step when k >= n),

@@ -47,6 +47,19 @@ ClasseDuDossier classeDuDossier(const std::filesystem::path& courant)
     return c;
 }
 
+ClasseDuDossier classeDuDepart(const DepartExercice& depart, const std::filesystem::path& courant)
+{
+    if (depart.dossierModeles.empty())
+        return classeDuDossier(courant);
+    ClasseDuDossier c;
+    c.eleves = litEleves(depart.dossierModeles.string());
+    if (c.eleves.suiviActif()) {
+        c.dossierModeles = depart.dossierModeles;
+        c.niveau = depart.niveau;
+    }
+    return c;
+}
+
 std::string refusEleve(const ClasseDuDossier& classe, const std::string& prenom)
 {
     if (!classe.suiviActif())

@@ -12,6 +12,7 @@
 // belongs to no class, whatever lies above it, so that a class list found
 // by chance in a parent folder never turns a record on.
 
+#include "app/fenetre/depart.h"
 #include "app/fenetre/temoin.h"
 #include "suivi/eleves.h"
 #include "suivi/journal.h"
@@ -36,6 +37,11 @@ struct ClasseDuDossier {
 // The class of the drill that runs in the folder courant. Reads the class
 // list, never writes anything.
 ClasseDuDossier classeDuDossier(const std::filesystem::path& courant);
+
+// The class of the drill that depart starts: its models folder and level
+// as the start window or --niveau K chose them, or, when depart names no
+// models folder, the class of the folder courant that the drill runs in.
+ClasseDuDossier classeDuDepart(const DepartExercice& depart, const std::filesystem::path& courant);
 
 // Why prenom cannot be recorded in this class, in French, or an empty
 // text: a name that is not in the class list is no pupil of the class.

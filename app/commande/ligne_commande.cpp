@@ -2,8 +2,6 @@
 
 #include "plivarel_config.h"
 
-#include <tuple>
-
 namespace plivarel {
 
 Commande analyse(const std::vector<std::string>& arguments)
@@ -36,7 +34,18 @@ Commande analyse(const std::vector<std::string>& arguments)
             c.action = c.fiches.pdf() ? Action::fichesPdf : Action::fenetreFiches;
         return c;
     }
+    if (estCommandeNiveaux(arguments)) {
+        c.erreur = analyseNiveaux(arguments, c);
+        return c;
+    }
     const std::string& premier = arguments.front();
+    if (premier == "--tableau" || premier == "--niveau" || premier == "--accueil" || premier == "--eleve") {
+        if (std::string erreur = analyseFenetre(arguments, c); !erreur.empty()) {
+            c = Commande{};
+            c.erreur = std::move(erreur);
+        }
+        return c;
+    }
     if (premier == "--mot-de-passe") {
         if (arguments.size() > 1) {
             c.erreur = "--mot-de-passe ne prend pas d'argument : " + arguments[1];
@@ -45,28 +54,14 @@ Commande analyse(const std::vector<std::string>& arguments)
         c.action = Action::motDePasse;
         return c;
     }
-    if (premier == "--tableau") {
-        if (arguments.size() > 1) {
-            c.erreur = "--tableau ne prend pas d'argument : " + arguments[1];
-            return c;
-        }
-        c.tableau = true;
-        return c;
-    }
-    // The options of the class's record that take one argument alone.
-    for (const auto& [nom, action, manque] :
-         {std::tuple{"--eleve", Action::fenetre, "--eleve demande un prénom de la liste de la classe"},
-          std::tuple{"--oublie", Action::oublie, "--oublie demande un prénom, ou tout pour toute la classe"}}) {
-        if (premier != nom)
-            continue;
-        if (arguments.size() < 2)
+    if (premier == "--oublie") {
+        const char* manque = "--oublie demande un prénom, ou tout pour toute la classe";
+        if (arguments.size() < 2 || arguments[1].empty())
             c.erreur = manque;
         else if (arguments.size() > 2)
             c.erreur = "argument inattendu : " + arguments[2];
-        else if (arguments[1].empty())
-            c.erreur = manque;
         else {
-            c.action = action;
+            c.action = Action::oublie;
             c.prenom = arguments[1];
         }
         return c;
@@ -102,7 +97,7 @@ std::string usage()
 {
     std::string s = "Usage : plivarel [OPTION]\n"
                     "Sans option, ouvre la fenêtre de l'exercice ; les modèles sont dans le fichier\n"
-                    "modeles.txt du dossier courant.\n\n";
+                    "modeles.txt du dossier courant, ceux d'un niveau dans son dossier « Niveau K ».\n\n";
     // In columns, not bytes: "PRÉNOM" takes one column for its "É".
     const auto colonnes = [](std::string_view t) {
         std::size_t n = 0;

@@ -10,6 +10,7 @@
 
 #include "app/commande/options.h"
 #include "app/fiches/demande.h"
+#include "app/niveaux/commande.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ enum class Action {
     fichesPdf,     // worksheets or the catalogue written to a PDF, no window
     fenetreFiches, // the window "Fiches à imprimer"
     message,     // a message box with Commande::message, for the launcher
+    accueil,     // the start window, then the drill at the level chosen
+    niveaux,     // the level of every model, as a table on standard output
+    genere,      // new models of a level (Commande::generation)
     bilan,       // the class's summary on standard output, or in Commande::sortie
     fenetreBilan, // the window "Bilan de la classe", behind the management password
     oublie,      // the record of Commande::prenom forgotten ("tout": the class's)
@@ -34,8 +38,11 @@ enum class Action {
 struct Commande {
     Action action = Action::fenetre;
     // --tableau: the window scaled as a whole to fill its screen
-    // (app/tableau/tableau.h).
+    // (app/tableau/tableau.h); the start window too.
     bool tableau = false;
+    // --niveau K with the drill: it runs in the level folder "Niveau K" of
+    // the current directory (app/niveaux/dossier.h); 0 when not given.
+    int niveau = 0;
     // The text of --message.
     std::string message;
     // A misuse, in French, naming what is wrong; empty when the arguments
@@ -48,6 +55,8 @@ struct Commande {
     std::string prenom;
     // The file of --bilan -o, empty for standard output.
     std::string sortie;
+    // What --genere asks for.
+    DemandeGeneration generation;
 };
 
 // What these arguments (argv without argv[0], and without Qt's options)
@@ -73,6 +82,21 @@ bool estCommandeBilan(const std::vector<std::string>& arguments);
 // misuse in French, or an empty text. Whether FICHIER can be written is
 // the command's to check (app/classe/commande.h).
 std::string analyseBilan(const std::vector<std::string>& arguments, std::string& sortie);
+// Whether an argument list is a level command: --niveaux, --genere,
+// --graine or --ajoute is among its arguments. Like the worksheets, they
+// need no display.
+bool estCommandeNiveaux(const std::vector<std::string>& arguments);
+
+// Reads the options of the level commands: --niveaux alone, or --genere N
+// --niveau K [--graine S] [--ajoute] in any order, into c (action and
+// generation). Returns the misuse in French, or an empty text.
+std::string analyseNiveaux(const std::vector<std::string>& arguments, Commande& c);
+
+// Reads the options of the drill's window, in any order: --tableau,
+// --niveau K, --eleve PRÉNOM and --accueil (which chooses the level and the
+// pupil itself, so not with --niveau nor --eleve), into c. Returns the
+// misuse in French, or an empty text.
+std::string analyseFenetre(const std::vector<std::string>& arguments, Commande& c);
 
 // The usage text: how to call the program and every option of the table.
 std::string usage();

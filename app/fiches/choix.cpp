@@ -38,6 +38,12 @@ void ChoixFiches::changeModeles(std::vector<ModeleAImprimer> modeles)
     coches_.assign(modeles_.size(), false);
 }
 
+std::string ChoixFiches::legende(int i) const
+{
+    const std::string& titre = modele(i).titre;
+    return titre.empty() ? titreNouveauModele(i + 1) : titre;
+}
+
 void ChoixFiches::toutCocher(bool oui) { std::fill(coches_.begin(), coches_.end(), oui); }
 
 std::vector<int> ChoixFiches::cochees() const

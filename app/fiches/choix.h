@@ -26,6 +26,9 @@ public:
 
     int nbModeles() const { return static_cast<int>(modeles_.size()); }
     const ModeleAImprimer& modele(int i) const { return modeles_[static_cast<std::size_t>(i)]; }
+    // The caption under model i: its reference, or for a model that is in no
+    // file, "Nouveau modèle 3" by its place in the list.
+    std::string legende(int i) const;
 
     bool estCoche(int i) const { return coches_[static_cast<std::size_t>(i)]; }
     void coche(int i, bool oui) { coches_[static_cast<std::size_t>(i)] = oui; }

@@ -3,6 +3,8 @@
 #include "models/liste.h"
 
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <system_error>
 
 namespace plivarel {
@@ -21,14 +23,29 @@ std::string compteModelesEtPages(int modeles, int n)
 
 IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocuments& ecrit)
 {
-    ListeModeles liste;
-    chargeModeles(liste);
-    std::error_code e;
-    // Only an empty list needs to tell a missing file from an empty one.
-    const bool present = liste.nbModeles > 0 || std::filesystem::is_regular_file(nomFichierModeles, e);
-    const ChoixModeles choix = modelesDemandes(demande, liste.nbModeles, present, graine);
-    if (!choix.erreur.empty())
-        return {choix.erreur, {}};
+    auto liste = std::make_unique<ListeModeles>();
+    chargeModeles(*liste);
+    const std::span<const std::string> charges(liste->modeles.data(), static_cast<std::size_t>(liste->nbModeles));
+    std::vector<ModeleAImprimer> modeles;
+    if (demande.genere > 0) {
+        // New models, different from those of the file when there is one.
+        if (liste->lectureIncomplete)
+            return {std::string(nomFichierModeles) + " ne peut pas être lu en entier\u00A0: les nouveaux modèles "
+                                                     "pourraient y être déjà",
+                    {}};
+        ModelesGeneres g = modelesGeneres(demande, charges, graine);
+        if (!g.erreur.empty())
+            return {g.erreur, {}};
+        modeles = exercices(g.modeles);
+    } else {
+        std::error_code e;
+        // Only an empty list needs to tell a missing file from an empty one.
+        const bool present = liste->nbModeles > 0 || std::filesystem::is_regular_file(nomFichierModeles, e);
+        const ChoixModeles choix = modelesDemandes(demande, charges, present, graine);
+        if (!choix.erreur.empty())
+            return {choix.erreur, {}};
+        modeles = modelesDuFichier(*liste, choix.indices);
+    }
     const bool corrige = !demande.catalogue && demande.corrige;
     const std::string cheminCorrige = corrige ? nomCorrige(demande.sortie) : std::string();
     for (const std::string* chemin : {&demande.sortie, &cheminCorrige})
@@ -38,7 +55,6 @@ IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, c
     if (corrige)
         if (std::string r = refusCorrige(demande.sortie, cheminCorrige); !r.empty())
             return {r, {}};
-    const std::vector<ModeleAImprimer> modeles = modelesDuFichier(liste, choix.indices);
     const auto n = static_cast<int>(modeles.size());
     if (demande.catalogue) {
         const DocumentFiches catalogue = documentCatalogue(modeles);

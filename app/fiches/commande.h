@@ -1,8 +1,9 @@
 #pragma once
-// plivarel --fiches LISTE | --hasard N, and --catalogue, without a toolkit:
-// the steps of the command, from the model file to the files written. The
-// writing itself is the toolkit's (the PDF painter of app/qt/fiches/),
-// handed in; what is printed and the exit status are the program's.
+// plivarel --fiches LISTE | --hasard N | --niveau K | --genere N --niveau K,
+// and --catalogue, without a toolkit: the steps of the command, from the
+// model file to the files written. The writing itself is the toolkit's (the
+// PDF painter of app/qt/fiches/), handed in; what is printed and the exit
+// status are the program's.
 
 #include "app/fiches/demande.h"
 #include "app/fiches/document.h"
@@ -32,9 +33,12 @@ struct IssueFiches {
 };
 
 // Reads "modeles.txt" of the current directory (never writing it), chooses
-// the models (graine for --hasard), checks the output files (the sheets',
-// and the key's beside them unless --sans-corrige), makes the documents and
-// has ecrit write them. Stops at the first error, with nothing written.
+// the models (graine for --hasard, and for --genere without --graine),
+// checks the output files (the sheets', and the key's beside them unless
+// --sans-corrige), makes the documents and has ecrit write them. New models
+// (--genere) need no model file; they differ from the file's models when
+// there is one, and are numbered as exercises with no reference. Stops at
+// the first error, with nothing written.
 IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, const EcritDocuments& ecrit);
 
 } // namespace plivarel

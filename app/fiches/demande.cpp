@@ -1,6 +1,9 @@
 #include "app/fiches/demande.h"
 
+#include "app/niveaux/commande.h"
 #include "models/liste.h"
+#include "niveaux/generateur.h"
+#include "niveaux/mesure.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -152,9 +155,20 @@ std::vector<int> tireModeles(int n, int nbModeles, std::uint64_t graine)
     return tous;
 }
 
-ChoixModeles modelesDemandes(const DemandeFiches& d, int nbModeles, bool fichierPresent, std::uint64_t graine)
+std::vector<int> indicesDuNiveau(std::span<const std::string> modeles, int niveau)
+{
+    std::vector<int> v;
+    for (std::size_t i = 0; i < modeles.size(); ++i)
+        if (mesure(modeles[i]).niveau == niveau)
+            v.push_back(static_cast<int>(i));
+    return v;
+}
+
+ChoixModeles modelesDemandes(const DemandeFiches& d, std::span<const std::string> modeles, bool fichierPresent,
+                             std::uint64_t graine)
 {
     ChoixModeles c;
+    const int nbModeles = static_cast<int>(modeles.size());
     if (nbModeles <= 0) {
         c.erreur = fichierPresent ? "le fichier modeles.txt du dossier courant ne contient aucun modèle"
                                   : "il n’y a pas de fichier modeles.txt dans le dossier courant";
@@ -162,11 +176,34 @@ ChoixModeles modelesDemandes(const DemandeFiches& d, int nbModeles, bool fichier
     }
     if (d.catalogue)
         return analyseListe("tout", nbModeles);
+    if (d.niveau > 0) {
+        const std::vector<int> duNiveau = indicesDuNiveau(modeles, d.niveau);
+        if (duNiveau.empty()) {
+            c.erreur = std::string(nomFichierModeles) + " ne contient aucun modèle de niveau "
+                       + std::to_string(d.niveau);
+            return c;
+        }
+        if (d.hasard <= 0) {
+            c.indices = duNiveau;
+            return c;
+        }
+        for (int k : tireModeles(d.hasard, static_cast<int>(duNiveau.size()), graine))
+            c.indices.push_back(duNiveau[static_cast<std::size_t>(k)]);
+        return c;
+    }
     if (d.hasard > 0) {
         c.indices = tireModeles(d.hasard, nbModeles, graine);
         return c;
     }
     return analyseListe(d.liste.value_or(""), nbModeles);
+}
+
+ModelesGeneres modelesGeneres(const DemandeFiches& d, std::span<const std::string> modeles, std::uint64_t graine)
+{
+    Generation g = genereModeles(d.genere, d.niveau, d.graine.value_or(graine), modeles);
+    if (g.refus != RefusGeneration::aucun)
+        return {{}, texteTropPeu(d.niveau, g.disponibles, !modeles.empty())};
+    return {std::move(g.modeles), {}};
 }
 
 std::string nomCorrige(const std::string& sortie)

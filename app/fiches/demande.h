@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,12 @@ struct DemandeFiches {
     int carreauMm = carreauDefautMm;  // --carreau
     bool pointe = false;              // --pointe: dot paper
     bool corrige = true;              // false with --sans-corrige: no key file
+    int niveau = 0;                   // --niveau K: the models of level K only; 0 when not given
+    int genere = 0;                   // --genere N: N new models of level niveau; 0 when not given
+    std::optional<std::uint64_t> graine; // --graine S for --genere; a fresh one when absent
 
     // A PDF to write and exit; otherwise the window "Fiches à imprimer".
-    bool pdf() const { return catalogue || liste.has_value() || hasard > 0; }
+    bool pdf() const { return catalogue || liste.has_value() || hasard > 0 || niveau > 0 || genere > 0; }
     bool operator==(const DemandeFiches&) const = default;
 };
 
@@ -58,11 +62,26 @@ ChoixModeles analyseListe(std::string_view liste, int nbModeles);
 // least nbModeles, in increasing order; the same graine gives the same draw.
 std::vector<int> tireModeles(int n, int nbModeles, std::uint64_t graine);
 
-// The models that a PDF request prints, among the nbModeles loaded from the
-// model file: its list, its draw, or every model for the catalogue. No
-// model is an error, worded after fichierPresent (no file, or an empty one).
-ChoixModeles modelesDemandes(const DemandeFiches& demande, int nbModeles, bool fichierPresent,
-                             std::uint64_t graine);
+// The indices of the models of this level among modeles, in their order.
+std::vector<int> indicesDuNiveau(std::span<const std::string> modeles, int niveau);
+
+// The models that a PDF request prints, among the models loaded from the
+// model file: its list, its draw, every model of its level (--niveau, and
+// its draw among them with --hasard), or every model for the catalogue. No
+// model is an error, worded after fichierPresent (no file, or an empty one),
+// and so is a level that none of them has. A request of new models
+// (--genere) takes none of the file's (modelesGeneres).
+ChoixModeles modelesDemandes(const DemandeFiches& demande, std::span<const std::string> modeles,
+                             bool fichierPresent, std::uint64_t graine);
+
+// The new models that --genere asks for, different from the file's models
+// (modeles, none when there is no file); or the reason there are too few.
+struct ModelesGeneres {
+    std::vector<std::string> modeles;
+    std::string erreur; // French, empty when the models were made
+};
+ModelesGeneres modelesGeneres(const DemandeFiches& demande, std::span<const std::string> modeles,
+                              std::uint64_t graine);
 
 // The key's file beside the sheets' file: "fiches.pdf" gives
 // "fiches-corrige.pdf", "Classe.PDF" "Classe-corrige.PDF", a name without

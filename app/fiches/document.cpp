@@ -2,6 +2,7 @@
 
 #include "app/fiches/textes.h"
 #include "models/liste.h"
+#include "niveaux/mesure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +129,20 @@ std::vector<ModeleAImprimer> modelesDuFichier(const ListeModeles& liste, const s
     return v;
 }
 
+std::vector<ModeleAImprimer> exercices(const std::vector<std::string>& modeles)
+{
+    std::vector<ModeleAImprimer> v;
+    v.reserve(modeles.size());
+    for (const std::string& m : modeles)
+        v.push_back({m, {}});
+    return v;
+}
+
 std::string titreFiche(int numero) { return "Modèle n°\u00A0" + std::to_string(numero); }
+
+std::string texteNiveau(int niveau) { return "Niveau " + std::to_string(niveau); }
+
+std::string titreNouveauModele(int numero) { return "Nouveau modèle " + std::to_string(numero); }
 
 std::string titreCatalogue(int premier, int dernier)
 {
@@ -198,6 +212,9 @@ DocumentFiches documentCatalogue(const std::vector<ModeleAImprimer>& modeles)
         auto d = std::make_shared<DessinBloc>();
         d->numero = v.numero;
         d->styleNumero = styleVignette;
+        // The level under the number, in the place of a sheet's reference.
+        d->reference = v.niveau;
+        d->styleReference = styleVignette;
         d->grilles = {grilleMm(v.cases, Contenu::modele, Papier::quadrillage)};
         d->axes = {v.axe};
         dessins.push_back(std::move(d));
@@ -207,7 +224,8 @@ DocumentFiches documentCatalogue(const std::vector<ModeleAImprimer>& modeles)
     doc.titre = textesFiches::titreDocumentCatalogue;
     doc.pages = pages(modeles.size(), n, std::make_shared<const DessinPage>(), plan.numeroPage,
                       [&](std::size_t k, std::size_t place) {
-                          return BlocDocument{modeles[k].motif, modeles[k].titre, {}, dessins[place]};
+                          return BlocDocument{modeles[k].motif, modeles[k].titre,
+                                              texteNiveau(mesure(modeles[k].motif).niveau), dessins[place]};
                       });
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const std::size_t premier = p * n + 1, dernier = std::min(modeles.size(), (p + 1) * n);

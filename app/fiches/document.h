@@ -31,11 +31,17 @@ struct ModeleAImprimer {
 // number as the status box shows it (from 1).
 std::vector<ModeleAImprimer> modelesDuFichier(const ListeModeles& liste, const std::vector<int>& indices);
 
+// New models, which no file numbers: no reference, so that the sheets and
+// the key show each by its exercise's number alone.
+std::vector<ModeleAImprimer> exercices(const std::vector<std::string>& modeles);
+
 // The texts with a number (the fixed ones are in textes.h).
 std::string titreFiche(int numero);                                // "Modèle n° 12"
 std::string titreCatalogue(int premier, int dernier);              // numbers from 1
 std::string titreExerciceCorrige(int exercice, std::string_view titre); // "Exercice 3 — Modèle n° 12"
 std::string numeroDePage(int page, int pages);                     // "page 3 / 40"
+std::string texteNiveau(int niveau);       // "Niveau 2", under a model's number in the catalogue
+std::string titreNouveauModele(int numero); // "Nouveau modèle 3", in the window's list of new models
 
 // How a text is set; the painter gives it the sheet's font at that size,
 // made smaller only if it would run past its place.
@@ -104,7 +110,7 @@ struct DessinBloc {
 struct BlocDocument {
     std::string motif;
     std::string numero;    // the exercise's number, or the key's title of it
-    std::string reference; // the model's reference, small
+    std::string reference; // the model's reference, small; in the catalogue, its level
     std::shared_ptr<const DessinBloc> dessin;
 };
 
@@ -145,8 +151,9 @@ DocumentFiches documentFiches(const std::vector<ModeleAImprimer>& modeles, const
 DocumentFiches documentCorrige(const std::vector<ModeleAImprimer>& modeles);
 
 // The catalogue: every model a small picture of its board 1 with its
-// title, in rows; each page titled with the numbers of its first and last
-// model, counted from 1 in the list, and numbered.
+// title and, under it, its level (niveaux/mesure.h), in rows; each page
+// titled with the numbers of its first and last model, counted from 1 in
+// the list, and numbered.
 DocumentFiches documentCatalogue(const std::vector<ModeleAImprimer>& modeles);
 
 // How many pages documentFiches and documentCorrige make, without making

@@ -265,7 +265,7 @@ PlanCatalogue planCatalogue()
     constexpr double ecartNumero = 1.0, hauteurNumeroVignette = 5.0, ecartLignes = 6.0;
     const DessinVignette d = dessinVignette(carreauCatalogueMm);
     const double largeur = d.axe.droite();
-    const double hauteur = d.axe.bas() + ecartNumero + hauteurNumeroVignette;
+    const double hauteur = d.axe.bas() + ecartNumero + 2 * hauteurNumeroVignette;
     const double pasColonne = zoneImprimable.largeur / colonnes;
     const double haut0 = zoneImprimable.y + hauteurTitreCatalogue + ecartTitre;
     const double pasLigne = hauteur + ecartLignes;
@@ -286,6 +286,7 @@ PlanCatalogue planCatalogue()
             }
             v.axe = {x + d.axe.x, y + d.axe.y, d.axe.largeur, d.axe.hauteur};
             v.numero = {x, v.axe.bas() + ecartNumero, largeur, hauteurNumeroVignette};
+            v.niveau = {x, v.numero.bas(), largeur, hauteurNumeroVignette};
             plan.vignettes.push_back(v);
         }
     return plan;

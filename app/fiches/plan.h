@@ -112,13 +112,14 @@ struct PlanCorrige {
 PlanCorrige planCorrige();
 
 // The catalogue: every model as a small picture of its board 1 (model grid 1
-// above its axis) with its number, in rows on each page.
+// above its axis) with its number and its level, in rows on each page.
 inline constexpr double carreauCatalogueMm = 3.0;
 struct PlanVignette {
     RectMm cadre;
     std::array<RectMm, nbCellules> cases; // model grid 1, by index
     RectMm axe;
     RectMm numero; // "Modèle n° 12", under the axis
+    RectMm niveau; // "Niveau 3", under the number
 };
 struct PlanCatalogue {
     RectMm titre;

@@ -38,10 +38,22 @@ inline constexpr std::string_view titreDocumentCatalogue = "Catalogue des modèl
 // ---- The window "Fiches à imprimer"; "&" marks the access key
 
 inline constexpr std::string_view titreFenetre = "Fiches à imprimer";
+// The row above the list: which models it shows. Each level is
+// "Niveau 3" (texteNiveau).
+inline constexpr std::string_view titreNiveau = "&Niveau\u00A0:";
+inline constexpr std::string_view tousLesNiveaux = "Tous les niveaux";
+inline constexpr std::string_view nomNiveau = "Niveau des modèles";
+inline constexpr std::string_view nouveaux = "No&uveaux modèles";
+inline constexpr std::string_view nomNouveaux = "Nouveaux modèles du niveau, à la place de ceux du fichier";
+inline constexpr std::string_view nomNombre = "Nombre de nouveaux modèles";
+// Before the reason when new models cannot be had as many as asked.
+inline constexpr std::string_view pasDeNouveaux = "Pas de nouveaux modèles\u00A0: ";
 inline constexpr std::string_view titreListe = "&Modèles à imprimer\u00A0:";
 inline constexpr std::string_view nomListe = "Modèles à imprimer";
 inline constexpr std::string_view listeVide =
     "Aucun modèle\u00A0: le fichier modeles.txt du dossier courant est absent ou vide.";
+inline constexpr std::string_view listeVideNiveau =
+    "Aucun modèle de ce niveau dans le fichier modeles.txt du dossier courant.";
 inline constexpr std::string_view toutCocher = "&Tout cocher";
 inline constexpr std::string_view toutDecocher = "Tout &décocher";
 inline constexpr std::string_view nomEtat = "Modèles cochés";

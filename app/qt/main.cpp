@@ -3,22 +3,25 @@
 // that it does not answer without a toolkit. What the drill's window never
 // uses is in three further parts that are opened only when needed
 // (installation/partie.h): the worksheets' and the summary's (parties.h)
-// and the password's (installation/reglages.h).
+// and the password's (installation/reglages.h). The start window is
+// linked in: it opens the drill in this same process (exercice.h).
 
+#include "exercice.h"
 #include "parties.h"
 #include "sans_qt.h"
 
+#include "app/accueil/accueil.h"
 #include "app/classe/commande.h"
-#include "app/classe/seance.h"
 #include "app/commande/affichage.h"
 #include "app/commande/ligne_commande.h"
 #include "app/fiches/commande.h"
+#include "app/niveaux/dossier.h"
+#include "app/qt/accueil/fenetre_accueil.h"
 #include "app/qt/plateforme/garde.h"
 #include "app/qt/plateforme/regard_x11.h"
 #include "app/qt/vue/boite_message.h"
-#include "app/qt/vue/bureau_qt.h"
 #include "app/qt/vue/demarrage.h"
-#include "app/qt/vue/fenetre.h"
+#include "app/qt/vue/pixels.h"
 #include "installation/emplacements.h"
 #include "installation/partie.h"
 #include "installation/reglages.h"
@@ -53,32 +56,55 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
 
 using plivarel::signale;
 
-// The record of the pupil of --eleve, when the class keeps one; none, said
-// on standard error, when it does not: the drill starts all the same.
-std::unique_ptr<plivarel::SeanceSuivi> seance(const std::string& prenom)
+std::filesystem::path dossierCourant()
 {
-    if (prenom.empty())
-        return nullptr;
     std::error_code e;
-    const plivarel::ClasseDuDossier classe = plivarel::classeDuDossier(std::filesystem::current_path(e));
-    if (const std::string refus = plivarel::refusEleve(classe, prenom); !refus.empty()) {
-        signale(refus + " ; l'exercice n'est pas suivi");
-        return nullptr;
-    }
-    return std::make_unique<plivarel::SeanceSuivi>(classe, prenom, signale);
+    return std::filesystem::current_path(e);
 }
 
-// The window of the drill, once Qt has taken its own options out of argv.
-int fenetre(const std::optional<plivarel::EcranTableau>& tableau, const std::string& eleve)
+std::filesystem::path serie(int niveau) { return plivarel::cheminSerie(plivarel::dossierDuProgramme(), niveau); }
+
+// The window of the drill, once Qt has taken its own options out of argv;
+// with niveau, in the folder of that level (app/niveaux/dossier.h), or in
+// the current directory, the reason said in a box, when it cannot be used;
+// recording eleve, when the class keeps a record.
+int fenetre(const std::optional<plivarel::EcranTableau>& tableau, int niveau, const std::string& eleve)
 {
     plivarel::traduitQt();
-    plivarel::BureauQt bureau;
-    // Made before the window and gone after it: the window's handlers tell
-    // it every exercise.
-    const std::unique_ptr<plivarel::SeanceSuivi> suivi = seance(eleve);
-    plivarel::FenetreForm1 fenetre(bureau, plivarel::reglagesDuProgramme(signale), suivi.get());
-    bureau.setFenetre(&fenetre);
-    fenetre.demarre(tableau ? &*tableau : nullptr);
+    plivarel::DepartExercice depart;
+    depart.eleve = eleve;
+    if (niveau > 0) {
+        const std::filesystem::path modeles = dossierCourant();
+        const plivarel::DossierNiveau d = plivarel::prepareDossierNiveau(modeles, niveau, serie(niveau));
+        depart = {d.dossier, modeles, d.niveau, eleve};
+        if (!d.refus.empty()) {
+            signale(d.refus);
+            // No window is open yet: closing the box must not end the
+            // program.
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            plivarel::BoiteMessage boite(plivarel::texteQt(d.refus));
+            boite.exec();
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+        }
+    }
+    plivarel::Exercice exercice;
+    exercice.ouvre(depart, tableau ? &*tableau : nullptr);
+    return QApplication::exec();
+}
+
+// The start window, then the drill at the level chosen, in this process.
+int accueil(const std::optional<plivarel::EcranTableau>& tableau)
+{
+    plivarel::traduitQt();
+    const plivarel::EcranTableau* ecran = tableau ? &*tableau : nullptr;
+    plivarel::Exercice exercice;
+    plivarel::FenetreAccueil f(plivarel::Accueil(dossierCourant(), serie),
+                               [&exercice, ecran](const plivarel::DepartExercice& d, const std::string& message) {
+                                   if (!message.empty())
+                                       signale(message);
+                                   exercice.ouvre(d, ecran);
+                               });
+    f.demarre(ecran);
     return QApplication::exec();
 }
 
@@ -206,11 +232,11 @@ int principal(int& argc, char** argv)
     // not.
     if (!avantQt.erreur.empty() && !optionQtPossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
-    // The worksheets and the record's commands promise an answer with no
-    // display: a misuse there is told at once when Qt could not start to
-    // take its options anyway.
-    const bool sansFenetre = plivarel::estCommandeFiches(args) || plivarel::estCommandeBilan(args)
-                             || (!args.empty() && args.front() == "--oublie");
+    // The worksheets, the level commands and the record's commands promise
+    // an answer with no display: a misuse there is told at once when Qt
+    // could not start to take its options anyway.
+    const bool sansFenetre = plivarel::estCommandeFiches(args) || plivarel::estCommandeNiveaux(args)
+                             || plivarel::estCommandeBilan(args) || (!args.empty() && args.front() == "--oublie");
     if (!avantQt.erreur.empty() && sansFenetre && !plateformePossible(args))
         return mauvaiseUtilisation(avantQt.erreur);
 
@@ -254,7 +280,8 @@ int principal(int& argc, char** argv)
     case plivarel::Action::message: return boiteMessage(c.message);
     case plivarel::Action::fenetreBilan: return fenetreBilan();
     case plivarel::Action::bilan: return bilan(c.sortie, argc, argv);
-    default: return fenetre(tableau, c.prenom);
+    case plivarel::Action::accueil: return accueil(tableau);
+    default: return fenetre(tableau, c.niveau, c.prenom);
     }
 }
 

@@ -1,7 +1,7 @@
 // Plivarel: with no argument, the window; the options are those of
 // app/commande/options.h. The program links no toolkit: what needs none
-// (the usage, the version, the password, the class's summary and its
-// forgetting) is answered here at once, and everything else by the part of
+// (the usage, the version, the password, the level commands, the class's
+// summary and its forgetting) is answered here at once, and everything else by the part of
 // its windows, plivarel-fenetre.so (main.cpp), opened only then, so that a
 // command on a terminal never waits for Qt's libraries to load.
 

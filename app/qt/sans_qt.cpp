@@ -1,7 +1,9 @@
 #include "sans_qt.h"
 
+#include "app/niveaux/commande.h"
 #include "installation/emplacements.h"
 #include "installation/reglages.h"
+#include "niveaux/generateur.h"
 
 #include <iostream>
 
@@ -19,6 +21,23 @@ int changeMotDePasse()
         return statutPartieAbsente;
     }
     return p->change(placesReglage(dossierDuProgramme()).ecrit.string(), std::cout);
+}
+
+// plivarel --niveaux and --genere: what they found on standard output,
+// their report or warning on standard error; a refusal on standard error
+// with status 2 and nothing written.
+int commandeNiveaux(const Commande& c)
+{
+    const IssueNiveaux issue =
+        c.action == Action::niveaux ? plivarel::commandeNiveaux() : commandeGenere(c.generation, graineFraiche());
+    if (!issue.erreur.empty()) {
+        signale(issue.erreur);
+        return statutMauvaiseUtilisation;
+    }
+    std::cout << issue.sortie << std::flush;
+    if (!issue.compteRendu.empty())
+        signale(issue.compteRendu);
+    return 0;
 }
 
 } // namespace
@@ -61,6 +80,8 @@ std::optional<int> sansQt(const Commande& c)
     case Action::version: std::cout << texteVersion(); return 0;
     case Action::motDePasse: return changeMotDePasse();
     case Action::oublie: return ditIssue(commandeOublie("", c.prenom));
+    case Action::niveaux:
+    case Action::genere: return commandeNiveaux(c);
     // A PDF is painted with Qt.
     case Action::bilan:
         if (formatBilan(c.sortie) == FormatBilan::pdf)
@@ -70,7 +91,8 @@ std::optional<int> sansQt(const Commande& c)
     case Action::fenetre:
     case Action::fichesPdf:
     case Action::fenetreFiches:
-    case Action::message: break;
+    case Action::message:
+    case Action::accueil: break;
     }
     return std::nullopt;
 }

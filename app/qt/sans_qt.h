@@ -1,7 +1,8 @@
 #pragma once
 // What the program answers without Qt: the usage, the version, a new
-// management password, forgetting a record, and the class's summary on the
-// terminal or as CSV; and how it tells a misuse. The program itself
+// management password, the level commands (--niveaux, --genere),
+// forgetting a record, and the class's summary on the terminal or as CSV;
+// and how it tells a misuse. The program itself
 // (programme.cpp), which links no toolkit, answers these before it opens
 // the part of its windows (main.cpp); that part answers them the same once
 // Qt has taken its own options out of the command line.

@@ -45,13 +45,14 @@ protected:
     }
 
     Plivarel& demarre(const std::string& modeles, double echelle = 1,
-                      const std::vector<std::string>& arguments = {})
+                      const std::vector<std::string>& arguments = {},
+                      const std::function<void(Window premiere)>& avantExercice = {})
     {
         if (!serveur_)
             throw std::runtime_error("le serveur X n'a pas démarré");
         programme_.reset();
         programme_ = std::make_unique<Plivarel>(*serveur_, PLIVAREL_EXE, modeles.c_str(), echelle,
-                                                std::filesystem::path(), arguments);
+                                                std::filesystem::path(), arguments, avantExercice);
         return *programme_;
     }
     void arrete() { programme_.reset(); }

@@ -38,7 +38,8 @@ std::string texte(Rgb c)
 }
 
 Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle,
-                   const std::filesystem::path& dossier, const std::vector<std::string>& arguments)
+                   const std::filesystem::path& dossier, const std::vector<std::string>& arguments,
+                   const std::function<void(Window premiere)>& avantExercice)
     : x_(x), echelle_(echelle)
 {
     if (dossier.empty()) {
@@ -85,6 +86,16 @@ Plivarel::Plivarel(ServeurX& x, const std::string& executable, const char* model
             return fenetre_ != 0 || programme_->fini();
         }, 10000ms) || !fenetre_)
         throw std::runtime_error("aucune fenêtre n'est apparue ; journal :\n" + journal());
+    if (avantExercice) {
+        const Window premiere = fenetre_;
+        avantExercice(premiere);
+        if (!attends([&] {
+                const auto f = fenetresDe(d, programme_->pid());
+                fenetre_ = f.size() == 1 && f.front() != premiere ? f.front() : 0;
+                return fenetre_ != 0 || programme_->fini();
+            }, 10000ms) || !fenetre_)
+            throw std::runtime_error("l'exercice n'a pas remplacé la première fenêtre ; journal :\n" + journal());
+    }
     // Written before Qt starts, so before the window shows.
     if (std::find(arguments.begin(), arguments.end(), "--tableau") != arguments.end()) {
         const std::string j = journal();

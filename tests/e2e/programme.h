@@ -9,6 +9,7 @@
 #include "tests/e2e/harnais.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,12 @@ public:
     // up within the deadline. With --tableau the program chooses the factor
     // itself and says it on standard error, where it is read. With dossier, the program works in that folder
     // instead, which it shares with another program and leaves in place.
+    // With avantExercice, the program's first window is another one (the
+    // start window of --accueil): avantExercice is given it, to choose what
+    // opens the drill, and the drill is the window that shows next.
     Plivarel(ServeurX& x, const std::string& executable, const char* modeles, double echelle = 1,
-             const std::filesystem::path& dossier = {}, const std::vector<std::string>& arguments = {});
+             const std::filesystem::path& dossier = {}, const std::vector<std::string>& arguments = {},
+             const std::function<void(Window premiere)>& avantExercice = {});
     ~Plivarel();
 
     const std::filesystem::path& dossier() const { return dossier_; }

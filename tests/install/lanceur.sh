@@ -73,6 +73,21 @@ arguments_transmis)
     [ "$(sed -n '2,$p' "$appel")" = "$(printf '%s\n' "${attendu[@]}")" ] \
         || echec "arguments transmis altérés : $(sed -n '2,$p' "$appel")"
     ;;
+niveau_au_programme)
+    # The level folder is the program's to make, in the folder of the
+    # models that the launcher entered: the launcher passes --niveau and
+    # --accueil on and makes nothing itself.
+    for arguments in "--niveau 3" "--accueil --tableau"; do
+        # shellcheck disable=SC2086 # two words each
+        lance $arguments
+        demarre_dans "$maison/Documents/Plivarel"
+        [ "$(sed -n '2,$p' "$appel")" = "$(printf '%s\n' $arguments)" ] \
+            || echec "arguments transmis altérés : $(sed -n '2,$p' "$appel")"
+        [ "$(ls -- "$maison/Documents/Plivarel")" = modeles.txt ] \
+            || echec "le lanceur a créé : $(ls -- "$maison/Documents/Plivarel")"
+        sans_message
+    done
+    ;;
 modele_modifie_garde)
     lance
     dossier="$maison/Documents/Plivarel"

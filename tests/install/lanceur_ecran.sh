@@ -1,9 +1,12 @@
 #!/bin/bash
 # The installed launcher with the installed program, as the desktop menu
 # starts them, on a private X server with a window manager (openbox): the
-# class folder of PLIVAREL_DOSSIER with the whiteboard action, and a class
+# class folder of PLIVAREL_DOSSIER with the whiteboard action, a class
 # folder that cannot be entered, whose message box the teacher closes before
-# the window opens in the documents folder.
+# the window opens in the documents folder, and a level of the class folder,
+# given on the command line or chosen in the start window ("Choisir un
+# niveau") with the keyboard, where the drill runs with the installed series
+# of that level.
 # Usage: lanceur_ecran.sh CASE STAGING_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/commun.sh"
 cas=$1
@@ -101,6 +104,41 @@ classe_au_tableau)
     eval "$(xdotool getwindowgeometry --shell "$w")"
     [ "$WIDTH" -ge 1200 ] && [ "$WIDTH" -le 1280 ] || echec "largeur $WIDTH au tableau sur un écran de 1280"
     grep -q "facteur" "$tmp/lanceur.log" || echec "le facteur n'est pas dit : $(cat "$tmp/lanceur.log")"
+    ;;
+niveau_dans_la_classe | accueil_au_clavier)
+    classe="$tmp/serveur/CE1 \$(id)"
+    mkdir -p -- "$classe"
+    if [ "$cas" = niveau_dans_la_classe ]; then
+        niveau=2
+        lance "$classe" --niveau "$niveau"
+        read -r w pid < <(fenetre --niveau) || echec "aucune fenêtre : $(cat "$tmp/lanceur.log")"
+    else
+        niveau=4
+        lance "$classe" --accueil
+        read -r w pid < <(fenetre --accueil) || echec "aucune fenêtre d'accueil : $(cat "$tmp/lanceur.log")"
+        [ "$(xdotool getwindowname "$w")" = "Plivarel — Choisis ton niveau" ] \
+            || echec "titre de la fenêtre d'accueil : $(xdotool getwindowname "$w")"
+        # The focus starts on "Niveau 1": three steps right, then Space.
+        xdotool windowactivate --sync "$w" key Right Right Right space
+        for _ in $(seq 100); do
+            nouvelle=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+            [ -n "$nouvelle" ] && [ "$nouvelle" != "$w" ] && break
+            sleep 0.1
+        done
+        [ -n "$nouvelle" ] && [ "$nouvelle" != "$w" ] || echec "l'exercice ne s'est pas ouvert : $(cat "$tmp/lanceur.log")"
+        case $(xdotool getwindowname "$nouvelle") in
+        "Plivarel "*) ;;
+        *) echec "fenêtre inattendue : $(xdotool getwindowname "$nouvelle")" ;;
+        esac
+    fi
+    [ "$(dossier_de "$pid")" = "$(cd -- "$classe/Niveau $niveau" && pwd -P)" ] \
+        || echec "démarré dans $(dossier_de "$pid") au lieu du dossier du niveau $niveau"
+    cmp -s -- "$prefixe/share/plivarel/niveaux/niveau-$niveau.txt" "$classe/Niveau $niveau/modeles.txt" \
+        || echec "la série du niveau $niveau n'a pas été copiée"
+    cmp -s -- "$prefixe/share/plivarel/modeles.txt" "$classe/modeles.txt" || echec "modèles de départ absents de la classe"
+    [ "$(ls -- "$classe")" = "modeles.txt
+Niveau $niveau" ] || [ "$(ls -- "$classe")" = "Niveau $niveau
+modeles.txt" ] || echec "dossiers inattendus dans la classe : $(ls -- "$classe")"
     ;;
 *)
     echec "cas inconnu : $cas"

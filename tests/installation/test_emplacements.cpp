@@ -135,4 +135,19 @@ TEST(CheminPartie, BesideTheProgramInTheBuildTreeElseInTheFolderOfPartsOfThePref
     EXPECT_EQ(cheminPartie(racine / "p/bin", "plivarel-autre.so"), racine / "p/bin/plivarel-autre.so");
 }
 
+// The series of a level: in the folder niveaux/ beside the program in the
+// build tree, else in the data folder of the prefix, whether it is there
+// or not.
+TEST(CheminSerie, BesideTheProgramInTheBuildTreeElseInTheDataFolderOfThePrefix)
+{
+    if (!dispositionParDefaut())
+        GTEST_SKIP() << "install directories other than the default ones";
+    DossierTemporaire dossier;
+    const fs::path racine = fs::canonical(dossier.chemin());
+    fs::create_directories(racine / "build/niveaux");
+    fs::create_directories(racine / "p/bin");
+    EXPECT_EQ(cheminSerie(racine / "build", 3), racine / "build/niveaux/niveau-3.txt");
+    EXPECT_EQ(cheminSerie(racine / "p/bin", 5), racine / "p/share/plivarel/niveaux/niveau-5.txt");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -121,6 +122,72 @@ INSTANTIATE_TEST_SUITE_P(
         CasGestion{"supprimeDansUneListePleine", plein, 1000, IssueGestion::supprime,
                    fichierDe(modelesDistincts(nbSlots - 1))},
         CasGestion{"supprimeFichierTropLong", tropLong, 0, IssueGestion::fichierTropLong, std::nullopt}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+// ---------------------------------------------------------------------------
+// Several models appended at once, made from the file as it is under the
+// lock.
+
+struct CasAjoutMultiple {
+    const char* nom;
+    std::optional<std::string> fichier;  // no file when empty
+    int nouveaux;                        // models made; -1: the maker declines
+    std::optional<IssueGestion> issue;   // none: declined
+    int nbApres;
+};
+void PrintTo(const CasAjoutMultiple& c, std::ostream* os) { *os << c.nom; }
+
+class AjoutMultiple : public ::testing::TestWithParam<CasAjoutMultiple> {};
+
+TEST_P(AjoutMultiple, TheMakerSeesTheFileAsItIsAndItsModelsFollowThemOrNothingIsWritten)
+{
+    const CasAjoutMultiple& cas = GetParam();
+    DossierTemporaire dossier;
+    if (cas.fichier)
+        ecritFichier(nomFichierModeles, *cas.fichier);
+    ListeModeles avant;
+    chargeModeles(avant);
+    const std::vector<std::string> faits = modelesDistincts(nbSlots + 10);
+    std::vector<std::string> vus;
+    const std::vector<std::string> ajoutes(faits.end() - std::max(cas.nouveaux, 0), faits.end());
+    int nb = -1;
+    const std::optional<IssueGestion> issue = ajouteModeles(
+        [&](std::span<const std::string> actuels, std::vector<std::string>& nouveaux) {
+            vus.assign(actuels.begin(), actuels.end());
+            nouveaux = ajoutes;
+            return cas.nouveaux >= 0;
+        },
+        nb);
+    EXPECT_EQ(issue.has_value(), cas.issue.has_value());
+    if (issue && cas.issue) {
+        EXPECT_STREQ(nom(*issue), nom(*cas.issue));
+    }
+    EXPECT_EQ(nb, cas.nbApres);
+    if (cas.nouveaux >= 0 && avant.nbModeles < nbSlots) {
+        EXPECT_EQ(vus, modelesCharges(avant)) << "the maker is given the file's models";
+    }
+    if (issue == IssueGestion::ajoute) {
+        std::vector<std::string> attendus = modelesCharges(avant);
+        attendus.insert(attendus.end(), ajoutes.begin(), ajoutes.end());
+        EXPECT_EQ(litFichier(nomFichierModeles), fichierDe(attendus));
+    } else if (cas.fichier) {
+        EXPECT_EQ(litFichier(nomFichierModeles), *cas.fichier) << "a refusal changed the file";
+    } else {
+        EXPECT_FALSE(fs::exists(nomFichierModeles)) << "a refusal made a file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issues, AjoutMultiple,
+    ::testing::Values(
+        CasAjoutMultiple{"apresLesModelesDuFichier", fichierDe({ma, mb}), 3, IssueGestion::ajoute, 5},
+        CasAjoutMultiple{"sansFichier", std::nullopt, 2, IssueGestion::ajoute, 2},
+        CasAjoutMultiple{"jusquAuMilleUnieme", fichierDe(modelesDistincts(nbSlots - 4)), 4, IssueGestion::ajoute,
+                         nbSlots},
+        CasAjoutMultiple{"unDeTrop", fichierDe(modelesDistincts(nbSlots - 4)), 5, IssueGestion::listePleine,
+                         nbSlots - 4},
+        CasAjoutMultiple{"fichierTropLong", tropLong, 1, IssueGestion::fichierTropLong, nbSlots},
+        CasAjoutMultiple{"refuseParLaFabrique", fichierDe({ma}), -1, std::nullopt, 1}),
     [](const auto& p) { return std::string(p.param.nom); });
 
 // ---------------------------------------------------------------------------

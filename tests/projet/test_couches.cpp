@@ -86,11 +86,14 @@ const std::vector<Etage> maison{
     {"app/fenetre", {"board", "models", "installation"}, false},
     {"app/classe", {"app/fenetre", "suivi", "fichiers"}, false},
     {"app/tableau", {"board"}, false},
-    {"app/fiches", {"board", "models"}, false},
-    {"app/commande", {"app/fiches", "models"}, false},
+    {"app/niveaux", {"niveaux", "models"}, false},
+    {"app/fiches", {"board", "models", "niveaux", "app/niveaux"}, false},
+    {"app/commande", {"app/fiches", "app/niveaux", "models"}, false},
+    {"app/accueil", {"app/fenetre", "app/tableau", "app/niveaux"}, false},
     {"app/qt/plateforme", {"app/commande", "app/tableau", "installation"}, true},
     {"app/qt/vue", {"app/fenetre", "app/tableau", "app/qt/plateforme"}, true},
     {"app/qt/fiches", {"app/fiches", "app/qt/vue"}, true},
+    {"app/qt/accueil", {"app/accueil", "app/qt/vue"}, true},
     {"app/qt/bilan", {"app/classe", "app/qt/vue"}, true},
     {"app/qt/classe", {"app/classe", "app/qt/vue"}, true},
 };
@@ -172,17 +175,24 @@ std::vector<Regle> regles()
     v.push_back({"tests/app/fenetre", {}, avecCeQuiEstDessous("app/fenetre"), horsQt, false});
     v.push_back({"tests/app/classe", {}, avecCeQuiEstDessous("app/classe"), horsQt, false});
     v.push_back({"tests/app/tableau", {}, avecCeQuiEstDessous("app/tableau"), {}, false});
+    v.push_back({"tests/app/niveaux", {}, avecCeQuiEstDessous("app/niveaux"),
+                 reunion({fichiers, {"listes.h", "utilisateur.h"}}), false});
     v.push_back({"tests/app/fiches", {}, avecCeQuiEstDessous("app/fiches"), fichiers, false});
+    v.push_back({"tests/app/accueil", {}, avecCeQuiEstDessous("app/accueil"), reunion({fichiers, {"utilisateur.h"}}),
+                 false});
     v.push_back({"tests/app/commande", {}, reunion({avecCeQuiEstDessous("app/commande"), {"motdepasse"}}),
                  reunion({fichiers, {"utilisateur.h"}}), false});
     v.push_back({"tests/app/qt/vue", {}, avecCeQuiEstDessous("app/qt/vue"), toutes, true});
     v.push_back({"tests/app/qt/fiches", {}, avecCeQuiEstDessous("app/qt/fiches"), fichiers, true});
+    v.push_back({"tests/app/qt/accueil", {}, avecCeQuiEstDessous("app/qt/accueil"), toutes, true});
     v.push_back({"tests/app/qt/bilan", {}, avecCeQuiEstDessous("app/qt/bilan"), horsQt, true});
     v.push_back({"tests/app/qt/classe", {}, avecCeQuiEstDessous("app/qt/classe"), horsQt, true});
     const std::set<std::string> sousLaFenetre = avecCeQuiEstDessous("app/fenetre");
     v.push_back({"tests/robust", {}, sousLaFenetre, horsQt, false});
-    v.push_back({"tests/e2e", {}, sousLaFenetre, horsQt, false});
-    v.push_back({"tests/projet", {}, reunion({sousLaFenetre, avecCeQuiEstDessous("app/commande")}), horsQt, false});
+    v.push_back({"tests/e2e", {}, reunion({sousLaFenetre, avecCeQuiEstDessous("app/accueil")}), horsQt, false});
+    v.push_back({"tests/projet", {},
+                 reunion({sousLaFenetre, avecCeQuiEstDessous("app/commande"), avecCeQuiEstDessous("app/accueil")}),
+                 horsQt, false});
     // The helpers check passwords with the password's library itself.
     v.push_back({"tests/support", {"tests/support/banc_qt.h"},
                  reunion({sousLaFenetre, avecCeQuiEstDessous("motdepasse")}), sansQt(horsQt), false});
@@ -229,8 +239,8 @@ TEST(Couches, SourceReaderFindsEveryIncludeOfALine)
     EXPECT_EQ(dossierDe("app/fiches/plan.h"), "app/fiches");
     EXPECT_EQ(dossierDe("plivarel_config.h"), "");
     EXPECT_EQ(dossierDe("tests/support/banc.h"), "");
-    EXPECT_EQ(avecCeQuiEstDessous("app/commande"),
-              (std::set<std::string>{"app/commande", "app/fiches", "board", "models", "fichiers"}));
+    EXPECT_EQ(avecCeQuiEstDessous("app/commande"), (std::set<std::string>{"app/commande", "app/fiches", "app/niveaux",
+                                                                          "niveaux", "board", "models", "fichiers"}));
 }
 
 TEST(Couches, EveryLayerIncludesOnlyWhatLiesBelowIt)

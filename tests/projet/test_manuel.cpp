@@ -13,6 +13,7 @@
 // An option is any word of the guide that starts with "-" or "--" after a
 // blank, so the guide shows no option of other programs.
 
+#include "app/accueil/accueil.h"
 #include "app/fenetre/commandes.h"
 #include "app/fenetre/disposition.h"
 #include "app/commande/ligne_commande.h"
@@ -168,10 +169,18 @@ bool estTexteAvecNombres(const std::string& q)
 // own literals and those of the worksheets' texts (app/fiches/textes.h) and
 // of the class's toolkit-free windows (app/classe/), and the names that the
 // desktop entry gives the program and its actions. A core test cannot make
-// these windows; it reads their texts where they are written.
+// these windows; it reads their texts where they are written, and takes
+// those of the start window from its core.
 std::set<std::string> textesDesAutresFenetres()
 {
     std::set<std::string> s;
+    for (PageAccueil page : {PageAccueil::niveau}) {
+        s.insert(titrePage(page));
+        s.insert(std::string(enTetePage(page)));
+        s.insert(std::string(consignePage(page)));
+    }
+    for (const BoutonNiveau& b : boutonsNiveau)
+        s.insert(std::string(b.legende));
     for (const char* dossier : {"qt", "fiches", "classe"})
         for (const auto& f : std::filesystem::recursive_directory_iterator(source / "app" / dossier)) {
             const std::string ext = f.path().extension().string();

@@ -131,6 +131,9 @@ void copieProgramme(const std::filesystem::path& programme, const std::filesyste
         if (nom.starts_with("plivarel-") && e.path().extension() == ".so")
             fs::copy_file(e.path(), dossier / nom);
     }
+    const fs::path series = programme.parent_path() / "niveaux";
+    if (fs::is_directory(series))
+        fs::copy(series, dossier / "niveaux", fs::copy_options::recursive);
 }
 
 std::string reglageDistribue() { return PLIVAREL_SOURCE_DIR "/data/motdepasse"; }

@@ -75,7 +75,8 @@ std::string litFichier(const std::filesystem::path& p);
 std::vector<std::string> lignesDe(const std::string& contenu);
 
 // A copy of the built program at programme in dossier, whole: with the
-// parts that it opens on demand, which lie beside it (plivarel-*.so).
+// parts that it opens on demand, which lie beside it (plivarel-*.so), and
+// the graded series of the levels (niveaux/).
 void copieProgramme(const std::filesystem::path& programme, const std::filesystem::path& dossier);
 
 // The setting file of the distributed password, in the source tree.

@@ -5,11 +5,14 @@
 #include "app/qt/fiches/peinture.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/pixels.h"
+#include "niveaux/generateur.h"
+#include "niveaux/mesure.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -53,6 +56,9 @@ QString sansEsperluette(std::string_view s) { return qt(s).remove(QLatin1Char('&
 FenetreFiches::FenetreFiches(const OptionsFiches& options, bool corrigeAPart, QWidget* parent)
     : QWidget(parent), choix_(modelesDuDossierCourant(), options, corrigeAPart)
 {
+    // The file's models, for the level filter and for new models unlike them.
+    for (int i = 0; i < choix_.nbModeles(); ++i)
+        fichier_.push_back(choix_.modele(i).motif);
     setWindowTitle(qt(t::titreFenetre));
     setWindowIcon(iconeFenetre());
     creeControles();
@@ -165,6 +171,7 @@ void FenetreFiches::creeControles()
     enregistrer->addStretch(1);
     enregistrer->addWidget(ferme);
     auto* colonne = new QVBoxLayout(this);
+    colonne->addLayout(creeSelection());
     colonne->addWidget(titreListe_);
     colonne->addWidget(liste_, 1);
     colonne->addLayout(cocher);
@@ -172,6 +179,52 @@ void FenetreFiches::creeControles()
     colonne->addLayout(imprimer);
     colonne->addLayout(enregistrer);
     liste_->setFocus();
+}
+
+QLayout* FenetreFiches::creeSelection()
+{
+    auto* titreNiveau = new QLabel(qt(t::titreNiveau), this);
+    niveau_ = new QComboBox(this);
+    niveau_->addItem(qt(t::tousLesNiveaux), 0);
+    for (int k = niveauMin; k <= niveauMax; ++k)
+        niveau_->addItem(qt(texteNiveau(k)), k);
+    niveau_->setAccessibleName(qt(t::nomNiveau));
+    titreNiveau->setBuddy(niveau_);
+    nouveaux_ = new QCheckBox(qt(t::nouveaux), this);
+    nouveaux_->setAccessibleName(qt(t::nomNouveaux));
+    nouveaux_->setEnabled(false);
+    nombre_ = new QSpinBox(this);
+    nombre_->setRange(1, nbGeneresMax);
+    nombre_->setValue(selection_.nombre);
+    nombre_->setAccessibleName(qt(t::nomNombre));
+    nombre_->setEnabled(false);
+    connect(niveau_, &QComboBox::currentIndexChanged, this, [this] { changeSelection(); });
+    connect(nouveaux_, &QCheckBox::toggled, this, [this] { changeSelection(); });
+    connect(nombre_, &QSpinBox::valueChanged, this, [this] { changeSelection(); });
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(titreNiveau);
+    ligne->addWidget(niveau_);
+    ligne->addSpacing(24);
+    ligne->addWidget(nouveaux_);
+    ligne->addWidget(nombre_);
+    ligne->addStretch(1);
+    return ligne;
+}
+
+void FenetreFiches::changeSelection()
+{
+    selection_.niveau = niveau_->currentData().toInt();
+    nouveaux_->setEnabled(selection_.niveau > 0);
+    selection_.nouveaux = selection_.niveau > 0 && nouveaux_->isChecked();
+    nombre_->setEnabled(selection_.nouveaux);
+    selection_.nombre = nombre_->value();
+    ModelesListes l = modelesSelectionnes(selection_, fichier_, graineFraiche());
+    montreModeles(std::move(l.modeles));
+    // New models are made to be printed.
+    if (selection_.nouveaux)
+        toutCocher(true);
+    if (!l.erreur.empty())
+        etat_->setText(qt(std::string(t::pasDeNouveaux) + l.erreur + "."));
 }
 
 void FenetreFiches::montreModeles(std::vector<ModeleAImprimer> modeles)
@@ -193,12 +246,18 @@ void FenetreFiches::remplitListe()
         const QPixmap image = imageModele(m.motif, pixelsParCarreau, devicePixelRatioF());
         QIcon icone(image);
         icone.addPixmap(image, QIcon::Selected);
-        auto* item = new QListWidgetItem(icone, qt(m.titre), liste_);
+        auto* item = new QListWidgetItem(icone, qt(choix_.legende(i)), liste_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         item->setData(Qt::UserRole, i);
     }
-    titreListe_->setText(qt(choix_.nbModeles() == 0 ? t::listeVide : t::titreListe));
+    // An empty list says why: no model in the file, or none of the level
+    // chosen (new models that cannot be had say so in the state line).
+    const bool fichierSeul = !selection_.nouveaux;
+    std::string_view titre = t::titreListe;
+    if (choix_.nbModeles() == 0 && fichierSeul)
+        titre = fichier_.empty() ? t::listeVide : t::listeVideNiveau;
+    titreListe_->setText(qt(titre));
     metAJour();
 }
 

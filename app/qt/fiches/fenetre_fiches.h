@@ -9,13 +9,19 @@
 // A click or a tap anywhere on a picture ticks it or unticks it, as its
 // check box or Space does; a ticked picture is shown selected, and only a
 // ticked one.
+//
+// A level filter lists the file's models of one level, and "Nouveaux
+// modèles" lists new models of that level instead, all ticked
+// (app/fiches/selection.h); both come in through montreModeles.
 
 #include "app/fiches/choix.h"
+#include "app/fiches/selection.h"
 
 #include <QPersistentModelIndex>
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -51,6 +57,9 @@ public:
     QPushButton* imprimeCorrige() const { return imprimeCorrige_; }
     QPushButton* enregistre() const { return enregistre_; }
     QLabel* etat() const { return etat_; }
+    QComboBox* niveau() const { return niveau_; }
+    QCheckBox* nouveaux() const { return nouveaux_; }
+    QSpinBox* nombre() const { return nombre_; }
 
     // Paints the checked models' sheets, or with corrige their key, on
     // imprimante, first set back to A4 portrait whatever a dialog chose;
@@ -68,7 +77,12 @@ public:
 
 private:
     void creeControles();
+    QLayout* creeSelection();
+    // The list's pictures, from the models of choix_, none ticked.
     void remplitListe();
+    // The models of the selection made anew from the level filter and
+    // "Nouveaux modèles"; the square side, the paper and the key are kept.
+    void changeSelection();
     void caseChangee(QListWidgetItem* item);
     void toutCocher(bool oui);
     void metAJour();
@@ -77,6 +91,8 @@ private:
     void enregistreFiches();
     void signale(std::string_view avant, const std::string& erreur);
 
+    std::vector<std::string> fichier_; // the file's models, read once
+    SelectionFiches selection_;
     ChoixFiches choix_;
     QListWidget* liste_ = nullptr;
     QLabel* titreListe_ = nullptr;
@@ -89,6 +105,9 @@ private:
     QPushButton* imprimeCorrige_ = nullptr;
     QPushButton* enregistre_ = nullptr;
     QLabel* etat_ = nullptr;
+    QComboBox* niveau_ = nullptr;
+    QCheckBox* nouveaux_ = nullptr;
+    QSpinBox* nombre_ = nullptr;
     // The picture pressed and whether it was ticked then: a click that its
     // check box did not turn turns it here.
     QPersistentModelIndex presse_;

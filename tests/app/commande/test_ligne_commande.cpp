@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,7 +24,8 @@ void PrintTo(const DemandeFiches& d, std::ostream* os)
 {
     *os << "{catalogue " << d.catalogue << ", liste " << (d.liste ? "\"" + *d.liste + "\"" : "none")
         << ", hasard " << d.hasard << ", sortie \"" << d.sortie << "\", carreau " << d.carreauMm
-        << ", pointe " << d.pointe << ", corrige " << d.corrige << "}";
+        << ", pointe " << d.pointe << ", corrige " << d.corrige << ", niveau " << d.niveau << ", genere "
+        << d.genere << "}";
 }
 } // namespace plivarel
 
@@ -38,7 +40,8 @@ struct CasCommande {
 };
 
 DemandeFiches demande(std::optional<std::string> liste, int hasard, std::string sortie, int carreau = 8,
-                      bool corrige = true, bool catalogue = false, bool pointe = false)
+                      bool corrige = true, bool catalogue = false, bool pointe = false, int niveau = 0,
+                      int genere = 0, std::optional<std::uint64_t> graine = std::nullopt)
 {
     DemandeFiches d;
     d.pointe = pointe;
@@ -48,6 +51,9 @@ DemandeFiches demande(std::optional<std::string> liste, int hasard, std::string 
     d.sortie = std::move(sortie);
     d.carreauMm = carreau;
     d.corrige = corrige;
+    d.niveau = niveau;
+    d.genere = genere;
+    d.graine = graine;
     return d;
 }
 
@@ -91,7 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The value of -o is a name whatever it looks like.
         CasCommande{{"--fiches", "2", "-o", "--carreau"}, Action::fichesPdf, demande("2", 0, "--carreau")},
         // --help wins over everything, as before.
-        CasCommande{{"--fiches", "--carreau", "99", "--help"}, Action::aide, {}}));
+        CasCommande{{"--fiches", "--carreau", "99", "--help"}, Action::aide, {}},
+        // A level, a draw among it, new models of a level.
+        CasCommande{{"--fiches", "--niveau", "3"}, Action::fichesPdf,
+                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, false, 3)},
+        CasCommande{{"--niveau", "2", "--fiches", "--hasard", "4"}, Action::fichesPdf,
+                    demande(std::nullopt, 4, "fiches.pdf", 8, true, false, false, 2)},
+        CasCommande{{"--fiches", "--genere", "12", "--niveau", "1", "--graine", "18446744073709551615", "-o", "g.pdf"},
+                    Action::fichesPdf, demande(std::nullopt, 0, "g.pdf", 8, true, false, false, 1, 12, UINT64_MAX)},
+        // Dot paper for a level's sheets and for new models alike.
+        CasCommande{{"--fiches", "--genere", "5", "--niveau", "3", "--pointe"}, Action::fichesPdf,
+                    demande(std::nullopt, 0, "fiches.pdf", 8, true, false, true, 3, 5)}));
 
 struct CasMauvais {
     std::vector<std::string> arguments;
@@ -126,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasMauvais{{"--fiches", "1", "--hasard", "2"}, "pas les deux"},
         CasMauvais{{"--fiches", "1", "-o"}, "-o attend un nom de fichier"},
         CasMauvais{{"--fiches", "1", "-o", "a.pdf", "-o", "b.pdf"}, "-o est donné deux fois"},
-        CasMauvais{{"--fiches", "-o", "a.pdf"}, "-o demande une liste ou --hasard"},
+        CasMauvais{{"--fiches", "-o", "a.pdf"}, "-o demande une liste, --hasard"},
         CasMauvais{{"-o", "a.pdf"}, "-o ne sert qu’avec --fiches ou --catalogue"},
         CasMauvais{{"--carreau", "8"}, "--carreau ne sert qu’avec"},
         CasMauvais{{"--fiches", "--catalogue"}, "ne vont pas ensemble"},
@@ -134,7 +150,84 @@ INSTANTIATE_TEST_SUITE_P(
         CasMauvais{{"--catalogue", "1,2"}, "argument inattendu\u00A0: 1,2"},
         CasMauvais{{"--fiches", "1", "--mot-de-passe"}, "--mot-de-passe ne va pas avec les fiches"},
         CasMauvais{{"--catalogue", "--pointe"}, "--catalogue ne prend que -o\u00A0: --pointe"},
-        CasMauvais{{"--pointe"}, "--pointe ne sert qu’avec --fiches ou --catalogue"}));
+        CasMauvais{{"--pointe"}, "--pointe ne sert qu’avec --fiches ou --catalogue"},
+        CasMauvais{{"--fiches", "--niveau", "0"}, "--niveau attend un niveau, de 1 à 5\u00A0: «\u00A00\u00A0»"},
+        CasMauvais{{"--fiches", "--niveau"}, "--niveau attend un niveau"},
+        CasMauvais{{"--fiches", "2", "--niveau", "2"}, "une liste ou --niveau, pas les deux"},
+        CasMauvais{{"--fiches", "--genere", "3", "--hasard", "2", "--niveau", "2"}, "--hasard ou --genere"},
+        CasMauvais{{"--fiches", "--graine", "3", "--niveau", "2"}, "--graine ne sert qu’avec --genere"},
+        CasMauvais{{"--fiches", "--genere", "3", "--niveau", "2", "--ajoute"}, "--ajoute ne va pas avec les fiches"},
+        CasMauvais{{"--catalogue", "--niveau", "2"}, "--catalogue ne prend que -o\u00A0: --niveau"}));
+
+// ---- The level commands and the drill's options
+
+struct CasNiveaux {
+    std::vector<std::string> arguments;
+    Action action;
+    DemandeGeneration generation; // compared with Action::genere
+    int niveau = 0;               // --niveau of the drill
+    bool tableau = false;
+};
+
+void PrintTo(const CasNiveaux& c, std::ostream* os)
+{
+    for (const std::string& a : c.arguments)
+        *os << a << " ";
+}
+
+class Niveaux : public ::testing::TestWithParam<CasNiveaux> {};
+
+TEST_P(Niveaux, OptionsInAnyOrderGiveTheirCommand)
+{
+    const CasNiveaux& cas = GetParam();
+    const Commande c = analyse(cas.arguments);
+    EXPECT_EQ(c.erreur, "");
+    EXPECT_EQ(c.action, cas.action);
+    EXPECT_EQ(c.generation, cas.action == Action::genere ? cas.generation : DemandeGeneration{});
+    EXPECT_EQ(c.niveau, cas.niveau);
+    EXPECT_EQ(c.tableau, cas.tableau);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveaux, Niveaux,
+    ::testing::Values(CasNiveaux{{"--niveaux"}, Action::niveaux, {}},
+                      CasNiveaux{{"--genere", "20", "--niveau", "3"}, Action::genere, {20, 3, std::nullopt, false}},
+                      CasNiveaux{{"--ajoute", "--niveau", "5", "--graine", "0", "--genere", "1001"}, Action::genere,
+                                 {1001, 5, 0, true}},
+                      CasNiveaux{{"--niveau", "2"}, Action::fenetre, {}, 2},
+                      CasNiveaux{{"--tableau", "--niveau", "4"}, Action::fenetre, {}, 4, true},
+                      CasNiveaux{{"--accueil"}, Action::accueil, {}},
+                      CasNiveaux{{"--accueil", "--tableau"}, Action::accueil, {}, 0, true}));
+
+class NiveauxMauvais : public ::testing::TestWithParam<CasMauvais> {};
+
+TEST_P(NiveauxMauvais, IsRefusedWithAFrenchMessageNamingTheFault)
+{
+    const Commande c = analyse(GetParam().arguments);
+    EXPECT_NE(c.erreur.find(GetParam().attendu), std::string::npos) << c.erreur;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveaux, NiveauxMauvais,
+    ::testing::Values(
+        CasMauvais{{"--genere", "0", "--niveau", "2"}, "--genere attend un nombre de modèles, de 1 à 1001\u00A0: «\u00A00\u00A0»"},
+        CasMauvais{{"--genere", "1002", "--niveau", "2"}, "de 1 à 1001\u00A0: «\u00A01002\u00A0»"},
+        CasMauvais{{"--genere", "5", "--niveau", "6"}, "--niveau attend un niveau, de 1 à 5\u00A0: «\u00A06\u00A0»"},
+        CasMauvais{{"--genere", "5"}, "--genere demande aussi le niveau des modèles : --niveau K, de 1 à 5"},
+        CasMauvais{{"--genere", "5", "--niveau", "2", "--graine", "-1"}, "--graine attend un nombre entier"},
+        CasMauvais{{"--genere", "5", "--niveau", "2", "--graine", "18446744073709551616"}, "«\u00A018446744073709551616\u00A0»"},
+        CasMauvais{{"--genere", "5", "--niveau", "2", "--genere", "3"}, "--genere est donné deux fois"},
+        CasMauvais{{"--genere", "5", "--niveau", "2", "--tableau"}, "--tableau ne va pas avec --genere"},
+        CasMauvais{{"--genere", "5", "--niveau", "2", "modeles.txt"}, "argument inattendu : modeles.txt"},
+        CasMauvais{{"--genere", "5", "--niveau"}, "--niveau attend un niveau"},
+        CasMauvais{{"--ajoute"}, "--ajoute ne sert qu'avec --genere"},
+        CasMauvais{{"--niveau", "2", "--graine", "7"}, "--graine ne sert qu'avec --genere"},
+        CasMauvais{{"--niveaux", "1"}, "--niveaux ne prend pas d'argument : 1"},
+        CasMauvais{{"--niveau", "trois"}, "--niveau attend un niveau, de 1 à 5\u00A0: «\u00A0trois\u00A0»"},
+        CasMauvais{{"--niveau", "2", "--accueil"}, "--accueil fait choisir le niveau : --niveau ne va pas avec"},
+        CasMauvais{{"--accueil", "--accueil"}, "--accueil est donné deux fois"},
+        CasMauvais{{"--tableau", "--mot-de-passe"}, "--mot-de-passe ne va pas avec --tableau"},
+        CasMauvais{{"--accueil", "x"}, "argument inattendu : x"}));
 
 TEST(UsageFiches, NamesEveryWorksheetOptionOnLinesUnder80Columns)
 {

@@ -7,7 +7,9 @@
 #include "app/fiches/commande.h"
 #include "app/fiches/demande.h"
 #include "app/fiches/document.h"
+#include "app/fiches/selection.h"
 #include "app/fiches/textes.h"
+#include "app/niveaux/commande.h"
 #include "board/geometrie.h"
 #include "models/liste.h"
 #include "tests/support/fichiers.h"
@@ -387,6 +389,8 @@ TEST(PlanCatalogue, PicturesOfModelGrid1AboveItsAxisFillThePageWithoutOverlappin
         EXPECT_GE(v.axe.hauteur, 1.0);
         EXPECT_NEAR(v.axe.y, grilleV.bas(), tolerance);
         EXPECT_GE(v.numero.y, v.axe.bas());
+        EXPECT_GE(v.niveau.y, v.numero.bas());
+        EXPECT_TRUE(v.cadre.contient(v.niveau));
         for (int i = 0; i < nbCellules; ++i) {
             const PlaceEcran p = placeEcran(NumGrille::Text1, i);
             EXPECT_NEAR(v.cases[static_cast<std::size_t>(i)].x - grilleV.x, p.colonne * carreauCatalogueMm, tolerance);
@@ -398,14 +402,15 @@ TEST(PlanCatalogue, PicturesOfModelGrid1AboveItsAxisFillThePageWithoutOverlappin
 }
 
 // The catalogue's document: the pictures in the places of the plan, each
-// page titled with the numbers of its first and last model, and numbered.
+// with its level under its number; each page titled with the numbers of its
+// first and last model, and numbered.
 TEST(DocumentCatalogue, PagesOfPicturesTitledWithTheirFirstAndLastNumbers)
 {
     const PlanCatalogue plan = planCatalogue();
     const std::size_t n = plan.vignettes.size();
     std::vector<ModeleAImprimer> modeles;
     for (std::size_t k = 0; k < n + 2; ++k)
-        modeles.push_back({k % 2 ? "1" : "0", titreFiche(static_cast<int>(k) + 1)});
+        modeles.push_back({std::string(45, k % 2 ? '1' : '0'), titreFiche(static_cast<int>(k) + 1)});
     const DocumentFiches d = documentCatalogue(modeles);
     ASSERT_EQ(d.pages.size(), 2u);
     const auto textes = [](const PageDocument& p) {
@@ -429,6 +434,9 @@ TEST(DocumentCatalogue, PagesOfPicturesTitledWithTheirFirstAndLastNumbers)
         EXPECT_EQ(b.dessin->grilles[0].cases, plan.vignettes[k].cases);
         EXPECT_EQ(b.dessin->grilles[0].contenu, Contenu::modele);
         EXPECT_EQ(b.dessin->axes, std::vector<RectMm>{plan.vignettes[k].axe});
+        // Every cell black is level 5, none black level 1.
+        EXPECT_EQ(b.reference, k % 2 ? "Niveau 5" : "Niveau 1");
+        EXPECT_EQ(b.dessin->reference, plan.vignettes[k].niveau);
     }
 }
 
@@ -514,8 +522,9 @@ TEST(Typographie, EveryTextOfTheWorksheetsAndTheirWindowIsInFrenchTypography)
                 for (const std::string& t : litterauxDe(litFichier(f.path()), false))
                     textes.push_back({f.path().filename().string(), t});
         }
-    for (const std::string& t : litterauxDe(litFichier(source / "app/commande/analyse_fiches.cpp"), false))
-        textes.push_back({"analyse_fiches.cpp", t});
+    for (const char* f : {"app/commande/analyse_fiches.cpp", "app/commande/valeurs.cpp"})
+        for (const std::string& t : litterauxDe(litFichier(source / f), false))
+            textes.push_back({f, t});
     ASSERT_GT(textes.size(), 50u) << "the sources were read";
 
     const std::vector<ModeleAImprimer> modeles{{"1", titreFiche(12)}, {"0", titreFiche(1001)}};
@@ -540,8 +549,27 @@ TEST(Typographie, EveryTextOfTheWorksheetsAndTheirWindowIsInFrenchTypography)
     textes.push_back({"state", choix.etat()});
     for (const char* liste : {"", "0", "a", "9-7", "1,,2", "1-", "1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1-1001,1"})
         textes.push_back({"list", analyseListe(liste, 1001).erreur});
-    textes.push_back({"list", modelesDemandes(DemandeFiches{}, 0, true, 1).erreur});
-    textes.push_back({"list", modelesDemandes(DemandeFiches{}, 0, false, 1).erreur});
+    textes.push_back({"list", modelesDemandes(DemandeFiches{}, {}, true, 1).erreur});
+    textes.push_back({"list", modelesDemandes(DemandeFiches{}, {}, false, 1).erreur});
+    // A level, new models of a level, and the window's lists of them.
+    {
+        DemandeFiches niveau;
+        niveau.niveau = 5;
+        const std::vector<std::string> un{"0"};
+        textes.push_back({"level", modelesDemandes(niveau, un, true, 1).erreur});
+        niveau.niveau = 1;
+        niveau.genere = 1001;
+        textes.push_back({"level", modelesGeneres(niveau, {}, 1).erreur});
+        textes.push_back({"level", modelesGeneres(niveau, un, 1).erreur});
+        SelectionFiches nouveaux{1, true, 1001};
+        textes.push_back({"level", modelesSelectionnes(nouveaux, un, 1).erreur});
+        for (int k = 1; k <= 5; ++k)
+            textes.push_back({"level", texteNiveau(k)});
+        textes.push_back({"level", titreNouveauModele(3)});
+        for (const auto& [disponibles, avecFichier] :
+             std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {63, true}, {65, false}})
+            textes.push_back({"level", texteTropPeu(1, disponibles, avecFichier)});
+    }
     {
         DossierTemporaire dossier;
         ecritFichier("modeles.txt", fichierDe({modeleAvec({0}), modeleAvec({1})}));

@@ -1,8 +1,11 @@
 // Worksheets without a toolkit, what a command asks for: the lists of
-// model numbers, the draw at random, the files it may write, the key's file
-// beside the sheets'. (The pages are in test_documents.cpp.)
+// model numbers, the draw at random, a level's models and new ones, the
+// files it may write, the key's file beside the sheets'. (The pages are in
+// test_documents.cpp.)
 
 #include "app/fiches/demande.h"
+#include "app/fiches/document.h"
+#include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
@@ -100,13 +103,71 @@ TEST(ModelesDemandes, NoModelIsAnErrorThatTellsAMissingFileFromAnEmptyOne)
     catalogue.catalogue = true;
     hasard.hasard = 2;
     quatre.liste = "4";
-    EXPECT_EQ(modelesDemandes(tout, 0, false, 1).erreur,
+    const std::vector<std::string> aucun, trois(3, "1"), neuf(9, "0");
+    EXPECT_EQ(modelesDemandes(tout, aucun, false, 1).erreur,
               "il n’y a pas de fichier modeles.txt dans le dossier courant");
-    EXPECT_EQ(modelesDemandes(tout, 0, true, 1).erreur,
+    EXPECT_EQ(modelesDemandes(tout, aucun, true, 1).erreur,
               "le fichier modeles.txt du dossier courant ne contient aucun modèle");
-    EXPECT_EQ(modelesDemandes(catalogue, 3, true, 1).indices, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(modelesDemandes(hasard, 9, true, 4).indices.size(), 2u);
-    EXPECT_EQ(modelesDemandes(quatre, 3, true, 1).erreur, "il n’y a pas de modèle n°\u00A04\u00A0: les modèles vont de 1 à 3");
+    EXPECT_EQ(modelesDemandes(catalogue, trois, true, 1).indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(modelesDemandes(hasard, neuf, true, 4).indices.size(), 2u);
+    EXPECT_EQ(modelesDemandes(quatre, trois, true, 1).erreur,
+              "il n’y a pas de modèle n°\u00A04\u00A0: les modèles vont de 1 à 3");
+}
+
+// --niveau K prints the models of level K in the file's order, and with
+// --hasard draws among them only; a level that none has is an error.
+TEST(ModelesDemandes, ALevelTakesItsOwnModelsInTheFilesOrder)
+{
+    // One cell against the axis is level 1; the same cell on the far line
+    // (line 5) level 3.
+    const std::vector<std::string> modeles{modeleAvec({40}), modeleAvec({4}), modeleAvec({39}),
+                                           modeleAvec({0}), modeleAvec({44})};
+    DemandeFiches un, trois, cinq, deuxDuNiveau1;
+    un.niveau = 1;
+    trois.niveau = 3;
+    cinq.niveau = 5;
+    deuxDuNiveau1.niveau = 1;
+    deuxDuNiveau1.hasard = 2;
+    EXPECT_EQ(indicesDuNiveau(modeles, 1), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(modelesDemandes(un, modeles, true, 1).indices, (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(modelesDemandes(trois, modeles, true, 1).indices, (std::vector<int>{1, 3}));
+    EXPECT_EQ(modelesDemandes(cinq, modeles, true, 1).erreur, "modeles.txt ne contient aucun modèle de niveau 5");
+    for (std::uint64_t graine = 0; graine < 20; ++graine) {
+        const std::vector<int> v = modelesDemandes(deuxDuNiveau1, modeles, true, graine).indices;
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_NE(v[0], v[1]);
+        for (int i : v)
+            EXPECT_TRUE(i == 0 || i == 2 || i == 4) << i;
+    }
+}
+
+// --genere N --niveau K: N new models of level K, none of the file's,
+// with no reference, so that they print as exercises alone; too many for
+// the level is refused with how many are left.
+TEST(ModelesGeneres, NewModelsOfTheLevelPrintedAsExercisesAlone)
+{
+    DemandeFiches d;
+    d.niveau = 2;
+    d.genere = 6;
+    d.graine = 25;
+    const std::vector<std::string> fichier{modeleAvec({40}), modeleAvec({31, 40})};
+    const ModelesGeneres g = modelesGeneres(d, fichier, 99);
+    ASSERT_EQ(g.erreur, "");
+    ASSERT_EQ(g.modeles.size(), 6u);
+    EXPECT_EQ(modelesGeneres(d, fichier, 7).modeles, g.modeles) << "--graine wins over the fresh seed";
+    for (const std::string& m : g.modeles) {
+        EXPECT_EQ(mesure(m).niveau, 2) << m;
+        EXPECT_EQ(std::count(fichier.begin(), fichier.end(), m), 0) << m;
+    }
+    const std::vector<ModeleAImprimer> e = exercices(g.modeles);
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(e[0], (ModeleAImprimer{g.modeles[0], ""}));
+    EXPECT_EQ(e[5], (ModeleAImprimer{g.modeles[5], ""}));
+    d.niveau = 1;
+    d.genere = 1001;
+    EXPECT_EQ(modelesGeneres(d, {}, 1).erreur, "le niveau 1 n’a que 65 modèles\u00A0: demandez-en 65 au plus");
+    EXPECT_EQ(modelesGeneres(d, fichier, 1).erreur,
+              "seuls 63 modèles de niveau 1 ne sont pas déjà dans modeles.txt\u00A0: demandez-en 63 au plus");
 }
 
 TEST(RefusSortie, TheModelFileFoldersFifosAndDevicesAreNeverTheOutput)

@@ -8,6 +8,7 @@
 #include "app/fiches/textes.h"
 #include "app/qt/fiches/fenetre_fiches.h"
 #include "lecture_pdf.h"
+#include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/typographie.h"
 
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -77,6 +79,7 @@ private slots:
     void enregistrerEcritLesFichesEtLeCorrigeAPartJamaisLeFichierDesModeles();
     void dAutresModelesRemplacentLaListe();
     void sansModeleLaFenetreLeDit();
+    void unNiveauMontreSesModelesOuDeNouveauxModelesCoches();
 };
 
 void TestFiches::chaqueModeleEstUneImageNumeroteeACocherEtRienNEstSelectionne()
@@ -361,6 +364,62 @@ void TestFiches::sansModeleLaFenetreLeDit()
         dit = dit || l->text().contains(QStringLiteral("Aucun modèle"));
     QVERIFY(dit);
     QVERIFY(!f.apercu()->isEnabled());
+}
+
+// The level filter lists the file's models of that level under their own
+// numbers, or says that it has none; "Nouveaux modèles" lists new models of
+// the level instead, ticked and so shown selected, written nowhere, printed
+// as exercises alone; without a level there are none.
+void TestFiches::unNiveauMontreSesModelesOuDeNouveauxModelesCoches()
+{
+    DossierTemporaire dossier;
+    const std::string modeles = fichierDe(quatreModeles()); // levels 3, 4, 1, 4
+    ecritFichier("modeles.txt", modeles);
+    FenetreFiches f({8, Papier::quadrillage}, true);
+    f.demarre();
+    QVERIFY(!f.nouveaux()->isEnabled());
+    f.niveau()->setCurrentIndex(4);
+    QCOMPARE(f.liste()->count(), 2);
+    QCOMPARE(f.liste()->item(0)->text(), QStringLiteral("Modèle n°\u00A02"));
+    QCOMPARE(f.liste()->item(1)->text(), QStringLiteral("Modèle n°\u00A04"));
+    QVERIFY(f.choix().cochees().empty());
+    QVERIFY(f.liste()->selectedItems().isEmpty());
+    QVERIFY(f.nouveaux()->isEnabled());
+    f.niveau()->setCurrentIndex(5);
+    QCOMPARE(f.liste()->count(), 0);
+    bool dit = false;
+    for (QLabel* l : f.findChildren<QLabel*>())
+        dit = dit || l->text().contains(QStringLiteral("Aucun modèle de ce niveau"));
+    QVERIFY(dit);
+    f.niveau()->setCurrentIndex(4);
+
+    f.nombre()->setValue(3);
+    f.nouveaux()->setChecked(true);
+    QCOMPARE(f.liste()->count(), 3);
+    QCOMPARE(f.choix().cochees(), (std::vector<int>{0, 1, 2}));
+    QCOMPARE(f.liste()->selectedItems().size(), 3);
+    QVERIFY(f.imprimeFiches()->isEnabled());
+    QCOMPARE(f.etat()->text(), QStringLiteral("3 modèles cochés\u00A0: 2 pages de fiches, 1 page de corrigé."));
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(f.liste()->item(k)->text(), QStringLiteral("Nouveau modèle %1").arg(k + 1));
+        QCOMPARE(f.liste()->item(k)->checkState(), Qt::Checked);
+        const std::string& m = f.choix().modele(k).motif;
+        QCOMPARE(mesure(m).niveau, 4);
+        QVERIFY(modeles.find(m) == std::string::npos);
+    }
+    // Unticked, the second is left out; the others are exercises 1 and 2,
+    // with no model's number.
+    f.liste()->item(1)->setCheckState(Qt::Unchecked);
+    const DocumentFiches fiches = f.choix().fiches();
+    const BlocDocument& deuxieme = fiches.pages.at(0).blocs.at(1);
+    QCOMPARE(deuxieme.numero, std::string("2"));
+    QCOMPARE(deuxieme.reference, std::string());
+    QCOMPARE(deuxieme.motif, f.choix().modele(2).motif);
+    f.niveau()->setCurrentIndex(0);
+    QCOMPARE(f.liste()->count(), 4);
+    QVERIFY(!f.nouveaux()->isEnabled());
+    QCOMPARE(f.liste()->item(3)->text(), QStringLiteral("Modèle n°\u00A04"));
+    QCOMPARE(litFichier("modeles.txt"), modeles);
 }
 
 QTEST_MAIN(TestFiches)

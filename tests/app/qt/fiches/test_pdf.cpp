@@ -5,6 +5,7 @@
 // square; the squares, the lines and the dots are measured at 600 dpi.
 
 #include "lecture_pdf.h"
+#include "niveaux/mesure.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace plivarel::test;
+using plivarel::mesure;
 namespace fs = std::filesystem;
 
 namespace {
@@ -337,6 +339,75 @@ TEST_F(FichesPdf, HasardPicksDifferentModelsOrAllOfThemWhenFewer)
     EXPECT_EQ(t.size(), 5u);
 }
 
+// The test's models are of levels 3, 3, 3, 4, 4.
+TEST_F(FichesPdf, ALevelPrintsEveryModelOfThatLevelOrADrawAmongThem)
+{
+    const Sortie s = plivarel({"--fiches", "--niveau", "3", "-o", "trois.pdf", "--sans-corrige", "--pointe"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(verifieFiches("trois.pdf", 8), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists("trois-corrige.pdf"));
+    const Sortie h = plivarel({"--fiches", "--hasard", "1", "--niveau", "4", "-o", "un.pdf"});
+    ASSERT_EQ(h.statut, 0) << h.texte;
+    const std::vector<int> n = verifieFiches("un.pdf", 8);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_TRUE(n[0] == 4 || n[0] == 5) << n[0];
+    EXPECT_EQ(verifieCorrige("un-corrige.pdf"), n) << "the key answers the same draw";
+}
+
+// New models need no model file and leave none: the sheets show, exercise
+// by exercise, the models that --genere prints for the same seed, each of
+// its level, numbered large with no model's number, here on dot paper; the
+// key, in its file, their answers titled with their exercise.
+TEST_F(FichesPdf, NewModelsOfALevelNumberedAsExercisesWithoutAModelFile)
+{
+    fs::remove("modeles.txt");
+    const Sortie lignes = plivarel({"--genere", "3", "--niveau", "2", "--graine", "41"});
+    ASSERT_EQ(lignes.statut, 0) << lignes.texte;
+    const std::vector<std::string> modeles = lignesDe(lignes.texte);
+    ASSERT_EQ(modeles.size(), 3u);
+    for (const std::string& m : modeles)
+        EXPECT_EQ(mesure(m).niveau, 2) << m;
+    const Sortie s = plivarel(
+        {"--fiches", "--genere", "3", "--niveau", "2", "--graine", "41", "--carreau", "10", "--pointe"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_EQ(s.texte, "fiches.pdf écrit\u00A0: 3 modèles, 3 pages\u202F; le corrigé dans fiches-corrige.pdf, 1 page.\n");
+    EXPECT_EQ(dossierCourant(), (std::set<std::string>{"fiches.pdf", "fiches-corrige.pdf"}))
+        << "no model file written";
+    verifiePages("fiches.pdf");
+    ASSERT_EQ(nbPages("fiches.pdf"), 3);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("sheet " + std::to_string(k));
+        const std::string t = texte("fiches.pdf", k);
+        EXPECT_TRUE(numeros(t).empty()) << "a new model has no number: " << t;
+        EXPECT_NE(t.find("papier pointé"), std::string::npos) << t;
+        std::vector<std::string> grands;
+        for (const Mot& m : mots("fiches.pdf", k))
+            if (m.hauteur() > 6.0 && m.texte.find_first_not_of("0123456789") == std::string::npos)
+                grands.push_back(m.texte);
+        EXPECT_EQ(grands, std::vector<std::string>{std::to_string(k)}) << "the exercise's number, large";
+        const Image im = page("fiches.pdf", k);
+        const auto blocs = barresDesBlocs(im);
+        ASSERT_TRUE(blocs && blocs->size() == 1u);
+        const std::string& m = modeles[static_cast<std::size_t>(k - 1)];
+        verifiePlateau(lisPlateau1(im, (*blocs)[0].horizontale), m, false, "board 1");
+        verifiePlateau(lisPlateau2(im, (*blocs)[0].verticale), m, false, "board 2");
+    }
+    verifiePages("fiches-corrige.pdf");
+    ASSERT_EQ(nbPages("fiches-corrige.pdf"), 1);
+    const std::string t = texte("fiches-corrige.pdf", 1);
+    EXPECT_NE(t.find("Corrigé"), std::string::npos);
+    EXPECT_TRUE(numeros(t).empty()) << t;
+    EXPECT_EQ(exercices(t), (std::vector<int>{1, 2, 3}));
+    const Image im = page("fiches-corrige.pdf", 1);
+    const auto blocs = barresDesBlocs(im);
+    ASSERT_TRUE(blocs && blocs->size() == 3u);
+    for (std::size_t b = 0; b < 3; ++b) {
+        const std::string ou = "exercise " + std::to_string(b + 1);
+        verifiePlateau(lisPlateau1(im, (*blocs)[b].horizontale), modeles[b], true, ou + ", board 1");
+        verifiePlateau(lisPlateau2(im, (*blocs)[b].verticale), modeles[b], true, ou + ", board 2");
+    }
+}
+
 TEST_F(FichesPdf, ASuccessSaysOneFrenchLineAndNothingElseEvenWithoutASession)
 {
     // No display and no runtime folder either, as on a terminal opened
@@ -416,6 +487,18 @@ TEST_F(FichesPdf, TheCatalogueShowsEveryModelNumberedOverItsAxis)
     for (int k = 0; k < 50; ++k)
         attendus[static_cast<std::size_t>(k)] = k + 1;
     EXPECT_EQ(vus, attendus);
+    // Under each number its level, row for row as the numbers read.
+    std::vector<int> niveaux;
+    for (int k = 1; k <= pages; ++k) {
+        const std::string t = texte("catalogue.pdf", k);
+        const std::string mot = "Niveau ";
+        for (std::size_t i = t.find(mot); i != std::string::npos; i = t.find(mot, i + 1))
+            niveaux.push_back(t[i + mot.size()] - '0');
+    }
+    ASSERT_EQ(niveaux.size(), 50u);
+    for (int k = 0; k < 50; ++k)
+        EXPECT_EQ(niveaux[static_cast<std::size_t>(k)], mesure(cinquante[static_cast<std::size_t>(k)]).niveau)
+            << "model " << k + 1;
 }
 
 // ---- What is refused
@@ -507,7 +590,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"corrige_dossier", {"--fiches", "1"}, cinqModeles, "«\u00A0fiches-corrige.pdf\u00A0» est un dossier",
                  Special::dossierCorrige},
         CasRefus{"corrige_lien_vers_les_fiches", {"--fiches", "1"}, cinqModeles, "sont le même fichier",
-                 Special::lienCorrige}),
+                 Special::lienCorrige},
+        CasRefus{"niveau_sans_modele", {"--fiches", "--niveau", "1"}, cinqModeles,
+                 "modeles.txt ne contient aucun modèle de niveau 1"},
+        CasRefus{"niveau_hors_de_1_a_5", {"--fiches", "--niveau", "6"}, cinqModeles,
+                 "de 1 à 5\u00A0: «\u00A06\u00A0»"},
+        CasRefus{"nouveaux_sans_niveau", {"--fiches", "--genere", "3"}, cinqModeles, "--genere demande aussi"},
+        CasRefus{"trop_de_nouveaux", {"--fiches", "--genere", "66", "--niveau", "1"}, std::nullopt,
+                 "le niveau 1 n’a que 65 modèles"},
+        CasRefus{"nouveaux_et_liste", {"--fiches", "1", "--genere", "2", "--niveau", "3"}, cinqModeles,
+                 "une liste ou --genere, pas les deux"},
+        // New models, their key refused as any other.
+        CasRefus{"nouveaux_corrige_dossier", {"--fiches", "--genere", "2", "--niveau", "2"}, std::nullopt,
+                 "«\u00A0fiches-corrige.pdf\u00A0» est un dossier", Special::dossierCorrige}),
     [](const ::testing::TestParamInfo<CasRefus>& i) { return i.param.nom; });
 
 TEST_F(FichesPdf, AWriteThatFailsHalfWayLeavesTheOldFilesWholeAndNoTemporaryFile)

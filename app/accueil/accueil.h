@@ -1,0 +1,131 @@
+#pragma once
+// The start window without a toolkit ("Plivarel — Choisis ton niveau"): a
+// stack of pages, each asking the pupil one thing with large buttons,
+// after which the drill opens in the same process with what was chosen
+// (app/fenetre/depart.h). Today one page, the level: five buttons, each
+// with a picture of a model of its level, whose choice prepares the level
+// folder (app/niveaux/dossier.h). The Qt window (app/qt/accueil/) shows the
+// page that pages()[page()] names and forwards each choice here.
+//
+// A page before the level page (the pupil's name, when the class keeps a
+// record) is a new PageAccueil placed first in pages() by the constructor,
+// its texts in the three functions below, and a choice method that sets
+// its part of depart_ and calls suivante(); its Qt page is built for its
+// value in the window's stack.
+
+#include "app/fenetre/depart.h"
+#include "app/tableau/tableau.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plivarel {
+
+enum class PageAccueil {
+    niveau, // "Choisis ton niveau": the five levels
+};
+
+// The window's title while the page shows: "Plivarel — Choisis ton niveau".
+std::string titrePage(PageAccueil page);
+// The banner across the top of the page: "Choisis ton niveau".
+std::string_view enTetePage(PageAccueil page);
+// One line for whoever helps the pupil, under the buttons.
+std::string_view consignePage(PageAccueil page);
+
+// One of the five buttons of the level page.
+struct BoutonNiveau {
+    int niveau;
+    std::string_view legende;     // "Niveau 1": the caption and the accessible name
+    std::string_view description; // the accessible description: what the button does
+    std::string_view image;       // a model of that level, for the button's picture
+};
+
+// The level page's buttons, from level 1 to 5, in the order they stand
+// (left to right) and that Tab and the arrows follow. Each picture is a
+// model of the graded series of its level, one that shows what the level
+// asks at a glance.
+inline constexpr std::array<BoutonNiveau, 5> boutonsNiveau{{
+    {1, "Niveau 1", "Ouvre l’exercice au niveau 1", "000000000000000000000000000000000000000111000"},
+    {2, "Niveau 2", "Ouvre l’exercice au niveau 2", "000000000000000000000000100000000100000000111"},
+    {3, "Niveau 3", "Ouvre l’exercice au niveau 3", "000000000000000000001111100000010000000010000"},
+    {4, "Niveau 4", "Ouvre l’exercice au niveau 4", "000010000000111000001010100000010000000010000"},
+    {5, "Niveau 5", "Ouvre l’exercice au niveau 5", "000010000000011000000011100111111111011111110"},
+}};
+
+// Where everything of a page stands, in logical pixels from the top-left
+// corner of the window, which is the size of the drill's whole window
+// (menu bar and client area): --tableau scales both by the one factor
+// that makes the drill fill its screen, so the start window fills it too,
+// and the drill then opens in its place.
+struct RectAccueil {
+    int x = 0, y = 0, largeur = 0, hauteur = 0;
+    constexpr int droite() const { return x + largeur; }
+    constexpr int bas() const { return y + hauteur; }
+    bool operator==(const RectAccueil&) const = default;
+};
+inline constexpr TailleLogique tailleAccueil = tailleFenetrePrevue();
+inline constexpr int margeAccueil = 12;
+// The banner with the page's question, across the top.
+inline constexpr RectAccueil rectEnTete{margeAccueil, margeAccueil, tailleAccueil.largeur - 2 * margeAccueil, 64};
+// The line for whoever helps the pupil, at the bottom.
+inline constexpr RectAccueil rectConsigne{margeAccueil, tailleAccueil.hauteur - margeAccueil - 40,
+                                          tailleAccueil.largeur - 2 * margeAccueil, 40};
+// The smallest side of a target that a pupil's finger or mouse hits
+// surely: 15 mm at 96 dots per inch, the logical pixels of scale 1.
+inline constexpr int cibleMinimale = (15 * 96 * 10 + 253) / 254; // 57
+// Button k (from 0) of n, side by side in one row between the banner and
+// the bottom line, with gaps of 9 pixels, centred.
+constexpr RectAccueil rectBouton(int k, int n)
+{
+    constexpr int ecart = 9;
+    const int haut = rectEnTete.bas() + 20;
+    const int largeur = (tailleAccueil.largeur - 2 * margeAccueil - (n - 1) * ecart) / n;
+    const int gauche = (tailleAccueil.largeur - n * largeur - (n - 1) * ecart) / 2;
+    return {gauche + k * (largeur + ecart), haut, largeur, rectConsigne.y - 16 - haut};
+}
+
+// Where the graded series of a level is, for the installation that runs
+// (installation/emplacements.h, cheminSerie).
+using SerieDeNiveau = std::function<std::filesystem::path(int niveau)>;
+
+class Accueil {
+public:
+    // dossierModeles: the models folder, where the program was started
+    // (the class folder or the documents folder, as the launcher picks it).
+    Accueil(std::filesystem::path dossierModeles, SerieDeNiveau serie);
+
+    const std::vector<PageAccueil>& pages() const { return pages_; }
+    // The index in pages() of the page shown.
+    std::size_t page() const { return page_; }
+    PageAccueil pageCourante() const { return pages_[page_]; }
+
+    // "Niveau <niveau>" chosen on the level page: its folder in the models
+    // folder is prepared, and the drill is to run there; when it cannot be
+    // used, the drill runs in the models folder itself and message() says
+    // why. A level outside 1 to 5, or a choice after the end, is ignored.
+    void choisitNiveau(int niveau);
+
+    // Every page has been answered: the drill opens with depart().
+    bool termine() const { return termine_; }
+    const DepartExercice& depart() const { return depart_; }
+    // What to tell the person at the screen before the drill opens, or "".
+    const std::string& message() const { return message_; }
+
+private:
+    // The next page, or the end after the last.
+    void suivante();
+
+    std::filesystem::path dossierModeles_;
+    SerieDeNiveau serie_;
+    std::vector<PageAccueil> pages_;
+    std::size_t page_ = 0;
+    bool termine_ = false;
+    DepartExercice depart_;
+    std::string message_;
+};
+
+} // namespace plivarel

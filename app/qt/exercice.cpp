@@ -1,0 +1,52 @@
+#include "exercice.h"
+
+#include "sans_qt.h"
+
+#include "app/qt/vue/bureau_qt.h"
+#include "app/qt/vue/fenetre.h"
+#include "installation/reglages.h"
+
+#include <filesystem>
+#include <string>
+
+namespace plivarel {
+
+namespace {
+
+// The record of the pupil of depart, when the class keeps one; none, said
+// on standard error, when it does not: the drill starts all the same.
+std::unique_ptr<SeanceSuivi> seance(const DepartExercice& depart)
+{
+    if (depart.eleve.empty())
+        return nullptr;
+    std::error_code e;
+    const ClasseDuDossier classe = classeDuDepart(depart, std::filesystem::current_path(e));
+    if (const std::string refus = refusEleve(classe, depart.eleve); !refus.empty()) {
+        signale(refus + " ; l'exercice n'est pas suivi");
+        return nullptr;
+    }
+    return std::make_unique<SeanceSuivi>(classe, depart.eleve, signale);
+}
+
+} // namespace
+
+Exercice::Exercice() = default;
+Exercice::~Exercice() = default;
+
+void Exercice::ouvre(const DepartExercice& depart, const EcranTableau* tableau)
+{
+    std::error_code e;
+    if (!depart.dossier.empty())
+        std::filesystem::current_path(depart.dossier, e);
+    if (e)
+        signale("impossible d'entrer dans le dossier « " + depart.dossier.string() + " » : " + e.message());
+    // Made before the window and gone after it: the window's handlers tell
+    // it every exercise.
+    suivi_ = seance(depart);
+    bureau_ = std::make_unique<BureauQt>();
+    fenetre_ = std::make_unique<FenetreForm1>(*bureau_, reglagesDuProgramme(signale), suivi_.get());
+    bureau_->setFenetre(fenetre_.get());
+    fenetre_->demarre(tableau);
+}
+
+} // namespace plivarel

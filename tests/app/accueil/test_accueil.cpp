@@ -1,0 +1,123 @@
+// The start window's core: the level page's five buttons (their captions,
+// accessible names and pictures, each a model of its level), their places
+// (large targets within the drill's window), the texts in French
+// typography, and the choice of a level, which makes the drill's start: its
+// folder and the level's name that the class's record writes.
+
+#include "app/accueil/accueil.h"
+#include "niveaux/mesure.h"
+#include "tests/support/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace plivarel;
+using namespace plivarel::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PageDesNiveaux, FiveButtonsInOrderEachWithAModelOfItsLevel)
+{
+    ASSERT_EQ(boutonsNiveau.size(), 5u);
+    for (std::size_t k = 0; k < boutonsNiveau.size(); ++k) {
+        const BoutonNiveau& b = boutonsNiveau[k];
+        const int niveau = static_cast<int>(k) + 1;
+        EXPECT_EQ(b.niveau, niveau);
+        EXPECT_EQ(b.legende, "Niveau " + std::to_string(niveau));
+        EXPECT_EQ(b.description, "Ouvre l’exercice au niveau " + std::to_string(niveau));
+        EXPECT_EQ(b.image.size(), 45u);
+        EXPECT_EQ(mesure(b.image).niveau, niveau) << b.image;
+    }
+}
+
+// The texts as the drill's rules want them: a typographic apostrophe, never
+// the typewriter's, and the title with its long dash.
+TEST(PageDesNiveaux, TextsInFrenchTypography)
+{
+    EXPECT_EQ(titrePage(PageAccueil::niveau), "Plivarel — Choisis ton niveau");
+    EXPECT_EQ(enTetePage(PageAccueil::niveau), "Choisis ton niveau");
+    const std::string consigne(consignePage(PageAccueil::niveau));
+    EXPECT_NE(consigne.find("barre d’espace"), std::string::npos) << consigne;
+    for (const std::string& t : {consigne, std::string(boutonsNiveau[0].description)})
+        EXPECT_EQ(t.find('\''), std::string::npos) << t;
+}
+
+bool seCoupent(const RectAccueil& a, const RectAccueil& b)
+{
+    return a.x < b.droite() && b.x < a.droite() && a.y < b.bas() && b.y < a.bas();
+}
+
+// Targets of 15 mm at least at scale 1, in the drill's window (so that
+// --tableau scales them with it), apart from each other and the texts.
+TEST(PageDesNiveaux, LargeTargetsSideBySideInsideTheDrillsWindow)
+{
+    EXPECT_EQ(tailleAccueil.largeur, tailleFenetrePrevue().largeur);
+    EXPECT_EQ(tailleAccueil.hauteur, tailleFenetrePrevue().hauteur);
+    EXPECT_EQ(cibleMinimale, 57); // 15 mm at 96 dots per inch
+    const RectAccueil fenetre{0, 0, tailleAccueil.largeur, tailleAccueil.hauteur};
+    for (int k = 0; k < 5; ++k) {
+        const RectAccueil b = rectBouton(k, 5);
+        EXPECT_GE(b.largeur, cibleMinimale) << k;
+        EXPECT_GE(b.hauteur, cibleMinimale) << k;
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.droite() <= fenetre.droite() && b.bas() <= fenetre.bas()) << k;
+        EXPECT_FALSE(seCoupent(b, rectEnTete)) << k;
+        EXPECT_FALSE(seCoupent(b, rectConsigne)) << k;
+        if (k > 0) {
+            EXPECT_GT(b.x, rectBouton(k - 1, 5).droite()) << "left to right, apart";
+            EXPECT_EQ(b.y, rectBouton(k - 1, 5).y);
+        }
+    }
+}
+
+class Choix : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        racine = fs::canonical(dossier.chemin());
+        fs::create_directory(racine / "classe");
+        ecritFichier(racine / "niveau-3.txt", fichierDe({boutonsNiveau[2].image.data()}));
+    }
+    Accueil accueil() const
+    {
+        return Accueil(racine / "classe", [this](int k) { return racine / ("niveau-" + std::to_string(k) + ".txt"); });
+    }
+    DossierTemporaire dossier;
+    fs::path racine;
+};
+
+TEST_F(Choix, ALevelEndsTheStartInItsFolderWithItsNameForTheRecord)
+{
+    Accueil a = accueil();
+    ASSERT_EQ(a.pages(), std::vector<PageAccueil>{PageAccueil::niveau});
+    EXPECT_EQ(a.pageCourante(), PageAccueil::niveau);
+    for (int horsNiveau : {0, 6, -1}) {
+        a.choisitNiveau(horsNiveau);
+        EXPECT_FALSE(a.termine()) << horsNiveau;
+    }
+    a.choisitNiveau(3);
+    ASSERT_TRUE(a.termine());
+    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe/Niveau 3", racine / "classe", "Niveau 3", ""}));
+    EXPECT_EQ(a.message(), "");
+    EXPECT_EQ(litFichier(racine / "classe/Niveau 3/modeles.txt"), litFichier(racine / "niveau-3.txt"));
+    // The start is over: a second choice changes nothing.
+    a.choisitNiveau(3);
+    a.choisitNiveau(2);
+    EXPECT_EQ(a.depart().niveau, "Niveau 3");
+    EXPECT_FALSE(fs::exists(racine / "classe/Niveau 2"));
+}
+
+// A level folder that cannot be used: the drill runs in the models folder
+// itself, recorded as no level, and the person at the screen is told why.
+TEST_F(Choix, ALevelFolderThatCannotBeUsedLeavesTheDrillInTheModelsFolderAndSaysWhy)
+{
+    Accueil a = accueil();
+    a.choisitNiveau(2); // no series of level 2 here
+    ASSERT_TRUE(a.termine());
+    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe", racine / "classe", "", ""}));
+    EXPECT_NE(a.message().find("La série du niveau 2 est introuvable"), std::string::npos) << a.message();
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The start window's widgets: five large buttons named "Niveau 1" to
+// "Niveau 5", the focus led by Tab and the arrow keys, and a click, a tap,
+// Space or Enter on a button opening the drill once, in the folder of its
+// level; a level folder that cannot be used is told in a box first.
+
+#include "app/qt/accueil/fenetre_accueil.h"
+#include "app/qt/accueil/grand_bouton.h"
+#include "app/qt/vue/boite_message.h"
+#include "tests/support/fichiers.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+using namespace plivarel;
+using namespace plivarel::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window on a models folder "classe" whose series lie beside it, and
+// every start of the drill that it hands on.
+struct Banc {
+    Banc()
+    {
+        racine = fs::canonical(dossier.chemin());
+        fs::create_directory(racine / "classe");
+        for (int k = 1; k <= 5; ++k)
+            ecritFichier(racine / serie(k), fichierDe({std::string(boutonsNiveau[k - 1].image)}));
+        fenetre = std::make_unique<FenetreAccueil>(
+            Accueil(racine / "classe", [this](int k) { return racine / serie(k); }),
+            [this](const DepartExercice& d, const std::string& m) {
+                departs.push_back(d);
+                messages.push_back(m);
+            });
+        fenetre->demarre();
+        QApplication::setActiveWindow(fenetre.get());
+        actif = QTest::qWaitForWindowActive(fenetre.get());
+    }
+    static std::string serie(int k) { return "niveau-" + std::to_string(k) + ".txt"; }
+    GrandBouton* focus() const { return qobject_cast<GrandBouton*>(QApplication::focusWidget()); }
+    void touche(int cle, Qt::KeyboardModifiers m = Qt::NoModifier) const
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(cle), m);
+    }
+
+    DossierTemporaire dossier;
+    fs::path racine;
+    std::unique_ptr<FenetreAccueil> fenetre;
+    bool actif = false; // the window has the keyboard
+    std::vector<DepartExercice> departs;
+    std::vector<std::string> messages;
+};
+
+QPointingDevice* ecranTactile()
+{
+    static QPointingDevice* d = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return d;
+}
+
+} // namespace
+
+class TestFenetreAccueil : public QObject {
+    Q_OBJECT
+private slots:
+    void cinqGrandsBoutonsNommesParLeurNiveau();
+    void leClavierMeneLeFocusEtChoisit_data();
+    void leClavierMeneLeFocusEtChoisit();
+    void unClicOuUnTapOuvreLExerciceUneFois_data();
+    void unClicOuUnTapOuvreLExerciceUneFois();
+    void unDossierInutilisableEstDitAvantLExercice();
+};
+
+void TestFenetreAccueil::cinqGrandsBoutonsNommesParLeurNiveau()
+{
+    Banc b;
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Choisis ton niveau"));
+    QCOMPARE(b.fenetre->enTete()->text(), QStringLiteral("Choisis ton niveau"));
+    QCOMPARE(b.fenetre->size(), QSize(tailleAccueil.largeur, tailleAccueil.hauteur));
+    for (int k = 1; k <= 5; ++k) {
+        GrandBouton* bouton = b.fenetre->boutonNiveau(k);
+        QVERIFY(bouton);
+        QVERIFY(bouton->isVisible());
+        QCOMPARE(bouton->accessibleName(), QStringLiteral("Niveau %1").arg(k));
+        QCOMPARE(bouton->text(), QStringLiteral("Niveau %1").arg(k));
+        QCOMPARE(bouton->accessibleDescription(), QStringLiteral("Ouvre l’exercice au niveau %1").arg(k));
+        QCOMPARE(bouton->modele(), std::string(boutonsNiveau[static_cast<std::size_t>(k - 1)].image));
+        // A screen reader finds a button of that name, which it can press.
+        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(bouton);
+        QVERIFY(acces);
+        QCOMPARE(acces->role(), QAccessible::Button);
+        QCOMPARE(acces->text(QAccessible::Name), QStringLiteral("Niveau %1").arg(k));
+        QVERIFY(acces->actionInterface());
+        // 15 mm at scale 1 at least, on the screen as laid out.
+        QVERIFY(bouton->width() >= cibleMinimale && bouton->height() >= cibleMinimale);
+        QVERIFY(b.fenetre->rect().contains(bouton->geometry()));
+    }
+    QCOMPARE(b.focus(), b.fenetre->boutonNiveau(1));
+}
+
+void TestFenetreAccueil::leClavierMeneLeFocusEtChoisit_data()
+{
+    QTest::addColumn<QList<int>>("cles");
+    QTest::addColumn<int>("niveau");
+    // Arrows stop at the ends; Home and End go there; Tab and Shift+Tab
+    // run along the row; Space and Enter press.
+    QTest::newRow("droite, droite, espace") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space} << 3;
+    QTest::newRow("gauche au bord, espace") << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Space} << 1;
+    QTest::newRow("fin, bas au bord, entrée") << QList<int>{Qt::Key_End, Qt::Key_Down, Qt::Key_Return} << 5;
+    QTest::newRow("fin, début, bas, espace") << QList<int>{Qt::Key_End, Qt::Key_Home, Qt::Key_Down, Qt::Key_Space}
+                                              << 2;
+    QTest::newRow("tab, tab, maj+tab, espace") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space}
+                                                << 2;
+}
+
+void TestFenetreAccueil::leClavierMeneLeFocusEtChoisit()
+{
+    QFETCH(QList<int>, cles);
+    QFETCH(int, niveau);
+    Banc b;
+    QVERIFY(b.actif);
+    for (int cle : cles)
+        b.touche(cle);
+    QCOMPARE(static_cast<int>(b.departs.size()), 1);
+    QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe" / ("Niveau " + std::to_string(niveau)),
+                                           b.racine / "classe", "Niveau " + std::to_string(niveau), ""}));
+    QCOMPARE(b.messages[0], std::string());
+    QVERIFY(!b.fenetre->isVisible());
+}
+
+void TestFenetreAccueil::unClicOuUnTapOuvreLExerciceUneFois_data()
+{
+    QTest::addColumn<bool>("tactile");
+    QTest::newRow("clic") << false;
+    QTest::newRow("tap") << true;
+}
+
+void TestFenetreAccueil::unClicOuUnTapOuvreLExerciceUneFois()
+{
+    QFETCH(bool, tactile);
+    Banc b;
+    GrandBouton* quatre = b.fenetre->boutonNiveau(4);
+    const QPoint p = quatre->rect().center();
+    for (int fois = 0; fois < 2; ++fois) {
+        if (tactile) {
+            QTest::touchEvent(quatre, ecranTactile()).press(0, p, quatre);
+            QTest::touchEvent(quatre, ecranTactile()).release(0, p, quatre);
+        } else {
+            QTest::mouseClick(quatre, Qt::LeftButton, {}, p);
+        }
+    }
+    QCOMPARE(static_cast<int>(b.departs.size()), 1);
+    QCOMPARE(b.departs[0].niveau, std::string("Niveau 4"));
+    QCOMPARE(litFichier(b.racine / "classe/Niveau 4/modeles.txt"), litFichier(b.racine / Banc::serie(4)));
+}
+
+// The box over the start window, which stays until the box is answered:
+// the drill then opens in the models folder itself.
+void TestFenetreAccueil::unDossierInutilisableEstDitAvantLExercice()
+{
+    Banc b;
+    fs::remove(b.racine / Banc::serie(2));
+    QString texte;
+    bool encoreLa = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite = dynamic_cast<BoiteMessage*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        texte = boite->texte()->document()->toRawText();
+        encoreLa = b.fenetre->isVisible();
+        boite->ok()->click();
+    });
+    QTest::mouseClick(b.fenetre->boutonNiveau(2), Qt::LeftButton);
+    QVERIFY(texte.contains(QStringLiteral("La série du niveau 2 est introuvable")));
+    QVERIFY(encoreLa);
+    QCOMPARE(static_cast<int>(b.departs.size()), 1);
+    QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe", b.racine / "classe", "", ""}));
+    QCOMPARE(QString::fromStdString(b.messages[0]), texte);
+}
+
+QTEST_MAIN(TestFenetreAccueil)
+#include "test_fenetre_accueil.moc"
