@@ -3,6 +3,8 @@
 #include "app/niveaux/dossier.h"
 #include "niveaux/mesure.h"
 
+#include <algorithm>
+
 namespace plivarel {
 
 std::string titrePage(PageAccueil page) { return "Plivarel — " + std::string(enTetePage(page)); }
@@ -10,6 +12,7 @@ std::string titrePage(PageAccueil page) { return "Plivarel — " + std::string(e
 std::string_view enTetePage(PageAccueil page)
 {
     switch (page) {
+    case PageAccueil::eleve: return textesEleves::enTete;
     case PageAccueil::niveau: return "Choisis ton niveau";
     }
     return {};
@@ -18,6 +21,7 @@ std::string_view enTetePage(PageAccueil page)
 std::string_view consignePage(PageAccueil page)
 {
     switch (page) {
+    case PageAccueil::eleve: return textesEleves::consigne;
     case PageAccueil::niveau:
         return "Clique sur un niveau, ou choisis-le avec les flèches et la barre d’espace.";
     }
@@ -25,10 +29,29 @@ std::string_view consignePage(PageAccueil page)
 }
 
 Accueil::Accueil(std::filesystem::path dossierModeles, SerieDeNiveau serie)
-    : dossierModeles_(std::move(dossierModeles)), serie_(std::move(serie)), pages_{PageAccueil::niveau}
+    : dossierModeles_(std::move(dossierModeles)), serie_(std::move(serie)),
+      choix_(litEleves(dossierModeles_.string())), pages_{PageAccueil::niveau}
 {
     depart_.dossier = dossierModeles_;
     depart_.dossierModeles = dossierModeles_;
+    // A list that gives no name to pick: the pupil still gets the drill,
+    // and the person at the screen is told why it is not recorded.
+    if (!choix_.prenoms().empty())
+        pages_.insert(pages_.begin(), PageAccueil::eleve);
+    else
+        message_ = choix_.absence();
+}
+
+void Accueil::choisitEleve(const std::string& prenom)
+{
+    if (termine_ || pageCourante() != PageAccueil::eleve)
+        return;
+    const std::vector<std::string>& noms = choix_.prenoms();
+    choix_.choisit(static_cast<std::size_t>(std::find(noms.begin(), noms.end(), prenom) - noms.begin()));
+    if (!choix_.choisi() || choix_.eleve() != prenom)
+        return;
+    depart_.eleve = prenom;
+    suivante();
 }
 
 void Accueil::choisitNiveau(int niveau)
@@ -38,7 +61,8 @@ void Accueil::choisitNiveau(int niveau)
     const DossierNiveau d = prepareDossierNiveau(dossierModeles_, niveau, serie_(niveau));
     depart_.dossier = d.dossier;
     depart_.niveau = d.niveau;
-    message_ = d.refus;
+    if (!d.refus.empty())
+        message_ += (message_.empty() ? "" : "\n") + d.refus;
     suivante();
 }
 

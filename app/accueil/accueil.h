@@ -2,17 +2,20 @@
 // The start window without a toolkit ("Plivarel — Choisis ton niveau"): a
 // stack of pages, each asking the pupil one thing with large buttons,
 // after which the drill opens in the same process with what was chosen
-// (app/fenetre/depart.h). Today one page, the level: five buttons, each
-// with a picture of a model of its level, whose choice prepares the level
-// folder (app/niveaux/dossier.h). The Qt window (app/qt/accueil/) shows the
-// page that pages()[page()] names and forwards each choice here.
+// (app/fenetre/depart.h). The level page: five buttons, each with a
+// picture of a model of its level, whose choice prepares the level folder
+// (app/niveaux/dossier.h). Before it, when the models folder holds the
+// class list "eleves.txt" (the class keeps a record, suivi/eleves.h), the
+// page "Qui es-tu ?": one button per first name (app/classe/choix_eleve.h),
+// whose choice is the pupil recorded. The Qt window (app/qt/accueil/) shows
+// the page that pages()[page()] names and forwards each choice here.
 //
-// A page before the level page (the pupil's name, when the class keeps a
-// record) is a new PageAccueil placed first in pages() by the constructor,
+// Another page is a new PageAccueil placed in pages() by the constructor,
 // its texts in the three functions below, and a choice method that sets
 // its part of depart_ and calls suivante(); its Qt page is built for its
 // value in the window's stack.
 
+#include "app/classe/choix_eleve.h"
 #include "app/fenetre/depart.h"
 #include "app/tableau/tableau.h"
 
@@ -26,6 +29,7 @@
 namespace plivarel {
 
 enum class PageAccueil {
+    eleve,  // "Qui es-tu ?": the first names of the class list
     niveau, // "Choisis ton niveau": the five levels
 };
 
@@ -77,15 +81,20 @@ inline constexpr RectAccueil rectConsigne{margeAccueil, tailleAccueil.hauteur - 
 // The smallest side of a target that a pupil's finger or mouse hits
 // surely: 15 mm at 96 dots per inch, the logical pixels of scale 1.
 inline constexpr int cibleMinimale = (15 * 96 * 10 + 253) / 254; // 57
-// Button k (from 0) of n, side by side in one row between the banner and
-// the bottom line, with gaps of 9 pixels, centred.
+// Where a page's buttons stand: between the banner and the bottom line.
+inline constexpr RectAccueil rectZoneBoutons{margeAccueil, rectEnTete.bas() + 20,
+                                             tailleAccueil.largeur - 2 * margeAccueil,
+                                             rectConsigne.y - 16 - (rectEnTete.bas() + 20)};
+// Button k (from 0) of n, side by side in one row across that zone, with
+// gaps of 9 pixels, centred. (The name page lays its buttons in rows and
+// columns in the same zone: grilleEleves.)
 constexpr RectAccueil rectBouton(int k, int n)
 {
     constexpr int ecart = 9;
-    const int haut = rectEnTete.bas() + 20;
-    const int largeur = (tailleAccueil.largeur - 2 * margeAccueil - (n - 1) * ecart) / n;
+    const RectAccueil& z = rectZoneBoutons;
+    const int largeur = (z.largeur - (n - 1) * ecart) / n;
     const int gauche = (tailleAccueil.largeur - n * largeur - (n - 1) * ecart) / 2;
-    return {gauche + k * (largeur + ecart), haut, largeur, rectConsigne.y - 16 - haut};
+    return {gauche + k * (largeur + ecart), z.y, largeur, z.hauteur};
 }
 
 // Where the graded series of a level is, for the installation that runs
@@ -96,12 +105,22 @@ class Accueil {
 public:
     // dossierModeles: the models folder, where the program was started
     // (the class folder or the documents folder, as the launcher picks it).
+    // Reads its class list, when there is one; writes nothing.
     Accueil(std::filesystem::path dossierModeles, SerieDeNiveau serie);
 
     const std::vector<PageAccueil>& pages() const { return pages_; }
     // The index in pages() of the page shown.
     std::size_t page() const { return page_; }
     PageAccueil pageCourante() const { return pages_[page_]; }
+
+    // The first names of the name page, and the pupil's choice among them.
+    const ChoixEleve& choixEleve() const { return choix_; }
+    ChoixEleve& choixEleve() { return choix_; }
+
+    // prenom chosen on the name page: the drill records that pupil, and
+    // the level page follows. A name that is not in the class list, or a
+    // choice on another page, is ignored; the first choice holds.
+    void choisitEleve(const std::string& prenom);
 
     // "Niveau <niveau>" chosen on the level page: its folder in the models
     // folder is prepared, and the drill is to run there; when it cannot be
@@ -112,7 +131,10 @@ public:
     // Every page has been answered: the drill opens with depart().
     bool termine() const { return termine_; }
     const DepartExercice& depart() const { return depart_; }
-    // What to tell the person at the screen before the drill opens, or "".
+    // What to tell the person at the screen before the drill opens, or "":
+    // a level folder that cannot be used, or a class list from which no
+    // name can be picked (unreadable, or with no first name: there is then
+    // no name page, and the drill opens unrecorded).
     const std::string& message() const { return message_; }
 
 private:
@@ -121,6 +143,7 @@ private:
 
     std::filesystem::path dossierModeles_;
     SerieDeNiveau serie_;
+    ChoixEleve choix_;
     std::vector<PageAccueil> pages_;
     std::size_t page_ = 0;
     bool termine_ = false;

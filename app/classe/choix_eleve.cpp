@@ -59,7 +59,7 @@ ChoixEleve::ChoixEleve(ListeEleves liste) : liste_(std::move(liste))
     if (liste_.etat == EtatEleves::illisible)
         absence_ = "La liste de la classe « " + std::string(nomFichierEleves) + " » ne peut pas être lue ("
                    + raisonSysteme(liste_.erreur) + ") : l’exercice s’ouvre sans suivi.";
-    else if (liste_.noms.empty())
+    else if (liste_.suiviActif() && liste_.noms.empty())
         absence_ = "La liste de la classe « " + std::string(nomFichierEleves)
                    + " » n’a aucun prénom : l’exercice s’ouvre sans suivi.";
 }

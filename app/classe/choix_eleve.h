@@ -58,7 +58,8 @@ public:
     const std::vector<std::string>& prenoms() const { return liste_.noms; }
     // Why no pupil can be picked, in French, for the person at the screen:
     // a class list that cannot be read, or that holds no first name; an
-    // empty text when there are names. The drill then opens unrecorded.
+    // empty text when there are names, or no class list at all. The drill
+    // then opens unrecorded.
     const std::string& absence() const { return absence_; }
 
     // The pupil picked the k-th first name (from 0); anything else is

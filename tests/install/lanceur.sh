@@ -88,6 +88,22 @@ niveau_au_programme)
         sans_message
     done
     ;;
+nom_par_la_liste)
+    # A class that keeps a record: a plain start and the whiteboard's open
+    # the start window, whose first page asks the pupil's name; any other
+    # start goes on as it is. Without the list, nothing is added.
+    lance
+    [ "$(sed -n '2,$p' "$appel")" = "" ] || echec "sans eleves.txt, arguments ajoutés : $(sed -n '2,$p' "$appel")"
+    printf 'Léa\n' > "$maison/Documents/Plivarel/eleves.txt"
+    for cas_nom in ":--accueil" "--tableau:--tableau --accueil" "--niveau 2:--niveau 2" \
+        "--accueil:--accueil" "--fenetre-bilan:--fenetre-bilan" "--eleve Léa:--eleve Léa"; do
+        # shellcheck disable=SC2086 # words each
+        lance ${cas_nom%%:*}
+        demarre_dans "$maison/Documents/Plivarel"
+        [ "$(sed -n '2,$p' "$appel")" = "$(printf '%s\n' ${cas_nom#*:})" ] \
+            || echec "${cas_nom%%:*} avec eleves.txt : $(sed -n '2,$p' "$appel")"
+    done
+    ;;
 modele_modifie_garde)
     lance
     dossier="$maison/Documents/Plivarel"

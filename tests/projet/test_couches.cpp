@@ -89,13 +89,13 @@ const std::vector<Etage> maison{
     {"app/niveaux", {"niveaux", "models"}, false},
     {"app/fiches", {"board", "models", "niveaux", "app/niveaux"}, false},
     {"app/commande", {"app/fiches", "app/niveaux", "models"}, false},
-    {"app/accueil", {"app/fenetre", "app/tableau", "app/niveaux"}, false},
+    {"app/accueil", {"app/fenetre", "app/tableau", "app/niveaux", "app/classe"}, false},
     {"app/qt/plateforme", {"app/commande", "app/tableau", "installation"}, true},
     {"app/qt/vue", {"app/fenetre", "app/tableau", "app/qt/plateforme"}, true},
     {"app/qt/fiches", {"app/fiches", "app/qt/vue"}, true},
-    {"app/qt/accueil", {"app/accueil", "app/qt/vue"}, true},
     {"app/qt/bilan", {"app/classe", "app/qt/vue"}, true},
     {"app/qt/classe", {"app/classe", "app/qt/vue"}, true},
+    {"app/qt/accueil", {"app/accueil", "app/qt/vue", "app/qt/classe"}, true},
 };
 
 const Etage& etage(const std::string& dossier)

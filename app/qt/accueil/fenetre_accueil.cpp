@@ -2,6 +2,7 @@
 
 #include "app/fenetre/disposition.h"
 #include "app/qt/accueil/grand_bouton.h"
+#include "app/qt/classe/page_eleves.h"
 #include "app/qt/vue/boite_message.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/pixels.h"
@@ -66,9 +67,23 @@ FenetreAccueil::FenetreAccueil(Accueil accueil, Ouvre ouvre, QWidget* parent)
 QWidget* FenetreAccueil::creePage(PageAccueil page)
 {
     switch (page) {
+    case PageAccueil::eleve: return pageEleves();
     case PageAccueil::niveau: return pageNiveaux();
     }
     return new QWidget;
+}
+
+QWidget* FenetreAccueil::pageEleves()
+{
+    const RectAccueil& z = rectZoneBoutons;
+    eleves_ = new PageEleves(accueil_.choixEleve(), RectPage{z.x, z.y, z.largeur, z.hauteur});
+    connect(eleves_, &PageEleves::choisi, this, [this] {
+        if (accueil_.termine() || accueil_.pageCourante() != PageAccueil::eleve)
+            return;
+        accueil_.choisitEleve(accueil_.choixEleve().eleve());
+        suite();
+    });
+    return eleves_;
 }
 
 QWidget* FenetreAccueil::pageNiveaux()
@@ -102,6 +117,10 @@ void FenetreAccueil::montrePage()
     enTete_->setText(texteQt(enTetePage(page)));
     consigne_->setText(texteQt(consignePage(page)));
     pages_->setCurrentIndex(static_cast<int>(accueil_.page()));
+    if (page == PageAccueil::eleve && eleves_) {
+        eleves_->focusPremier();
+        return;
+    }
     const std::vector<GrandBouton*> boutons = boutonsDeLaPage();
     if (!boutons.empty())
         boutons.front()->setFocus();

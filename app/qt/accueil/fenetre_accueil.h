@@ -5,7 +5,9 @@
 // pupil. The level page holds five large buttons, one a level, each with a
 // picture of a model of its level. A click, a tap, Space or Enter on a
 // button makes the core's choice; Tab and the arrow keys move along the
-// buttons. Once the last page is answered, the window shows the core's
+// buttons. The name page, first when the class keeps a record, is the page
+// "Qui es-tu ?" of app/qt/classe/page_eleves.h: one large button per first
+// name. Once the last page is answered, the window shows the core's
 // message when there is one (a level folder that cannot be used), hands
 // what was chosen to ouvre, which opens the drill in the same process,
 // and closes.
@@ -28,6 +30,7 @@ class QStackedWidget;
 namespace plivarel {
 
 class GrandBouton;
+class PageEleves;
 
 class FenetreAccueil : public QWidget {
     Q_OBJECT
@@ -49,6 +52,8 @@ public:
     QLabel* consigne() const { return consigne_; }
     // The button of level niveau (1 to 5) of the level page.
     GrandBouton* boutonNiveau(int niveau) const;
+    // The name page, or nullptr when the class keeps no record.
+    PageEleves* pageDesEleves() const { return eleves_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -56,6 +61,7 @@ protected:
 private:
     QWidget* creePage(PageAccueil page);
     QWidget* pageNiveaux();
+    QWidget* pageEleves();
     // The page of the core on the screen: its title, banner and line, and
     // the focus on its first button.
     void montrePage();
@@ -71,6 +77,7 @@ private:
     QLabel* enTete_ = nullptr;
     QLabel* consigne_ = nullptr;
     std::vector<GrandBouton*> niveaux_;
+    PageEleves* eleves_ = nullptr;
 };
 
 } // namespace plivarel
