@@ -1,8 +1,10 @@
 // The class's record of the real program under Xvfb: a pupil's checks in
 // the real window become the lines of the pupil's record, which --bilan
-// sums up and LibreOffice Calc reads; and without the class list nothing
-// of the record appears in the folder.
+// sums up and LibreOffice Calc reads; a name and a level picked in the
+// start window are the pupil and the level recorded; and without the class
+// list nothing of the record appears in the folder.
 
+#include "app/accueil/accueil.h"
 #include "tests/e2e/fixture.h"
 #include "tests/support/outils.h"
 #include "tests/support/tableur.h"
@@ -128,6 +130,74 @@ TEST_F(FenetreReelle, LesVerificationsDeLEleveSontSesLignesQueLeBilanEtCalcLisen
     ASSERT_EQ(lanceSansEcran(d.chemin(), "--bilan"), 0) << litFichier(d.chemin() / "erreur.txt");
     EXPECT_NE(litFichier(d.chemin() / "sortie.txt").find("Bilan de la classe\u00A0: 1 élève, 2 vérifications"),
               std::string::npos);
+}
+
+// What the issue asks of a pupil at a PC: the start window asks the name,
+// then the level, and the drill that opens keeps that pupil's record at
+// that level. The name with the mouse, the level with the keyboard.
+TEST_F(FenetreReelle, UnPrenomPuisUnNiveauChoisisALAccueilSontLeSuiviDeCetEleveACeNiveau)
+{
+    test::DossierTemporaire d;
+    ecritFichier(d.chemin() / "eleves.txt", "Léa\nNoé\nZoé\n");
+    const RectAccueil& z = rectZoneBoutons;
+    const GrilleEleves grille = grilleEleves(3, RectPage{0, 0, z.largeur, z.hauteur});
+    const auto peint = [this](const Rect& cadre, int x, int y, const auto& vu) {
+        return attends([&] {
+            Capture c(this->d(), cadre.x, cadre.y, cadre.w, cadre.h);
+            return c.valide() && vu(c.pixel(cadre.x + x, cadre.y + y));
+        });
+    };
+    programme_ = std::make_unique<Plivarel>(
+        *serveur_, PLIVAREL_EXE, fichierDe(modelesSansSymetrie).c_str(), 1, d.chemin(),
+        std::vector<std::string>{"--accueil"}, [&](Window w) {
+            const Rect cadre = geometrie(this->d(), w);
+            const RectPage noe = grille.rect(1);
+            const int x = z.x + noe.x + noe.largeur / 2, y = z.y + noe.y + noe.hauteur / 2;
+            ASSERT_TRUE(peint(cadre, rectEnTete.x + 6, rectEnTete.y + 6, [](Rgb c) { return c == Rgb{0, 0, 192}; }))
+                << "the start window was not painted";
+            ASSERT_TRUE(peint(cadre, x, y, [](Rgb c) { return c != Rgb{0, 0, 0}; })) << "no button for Noé";
+            clique(this->d(), cadre.x + x, cadre.y + y);
+            // The level page: the red axis of the first level's picture.
+            const RectAccueil un = rectBouton(0, 5);
+            ASSERT_TRUE(attends([&] {
+                Capture c(this->d(), cadre.x + un.x, cadre.y + un.y, un.largeur, un.hauteur);
+                for (int py = un.y + 50; py < un.bas() - 40; py += 2)
+                    for (int px = un.x + 8; px < un.droite() - 8; px += 2)
+                        if (c.pixel(cadre.x + px, cadre.y + py) == rougeClair)
+                            return true;
+                return false;
+            })) << "no level page after the name";
+            focus(this->d(), w);
+            touches(this->d(), "Right");
+            touches(this->d(), "Right");
+            touches(this->d(), "space");
+        });
+    Plivarel& p = *programme_;
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(p.processus().pid()) + "/cwd"),
+              fs::canonical(d.chemin() / "Niveau 3"));
+    p.clicControle(Controle::modele);
+    std::string modele;
+    ASSERT_TRUE(attends([&] {
+        modele = p.motif(*p.capture(), NumGrille::Text1);
+        return modele != blancs;
+    }));
+    p.clicControle(Controle::Corrige);
+    ASSERT_TRUE(p.attendsForme(Forme::Shape4, rougeClair));
+
+    std::vector<fs::path> f;
+    std::vector<std::string> lignes;
+    ASSERT_TRUE(attends([&] {
+        f = enregistrements(d.chemin());
+        lignes = f.size() == 1 ? test::lignesDe(litFichier(f[0])) : std::vector<std::string>{};
+        return lignes.size() == 2;
+    })) << p.journal();
+    EXPECT_EQ(f[0].filename().string().rfind("No%C3%A9.", 0), 0u) << f[0];
+    const std::vector<std::string> c = champs(lignes[1]);
+    ASSERT_EQ(c.size(), 7u) << lignes[1];
+    EXPECT_EQ(c[1], "Niveau 3");
+    EXPECT_EQ(c[2], modele);
+    EXPECT_EQ(c[5], "1");
+    EXPECT_FALSE(fs::exists(d.chemin() / "Niveau 3/suivi")) << "the record is the class's, in the models folder";
 }
 
 // What a folder holds, the harness's own runtime folder of the program

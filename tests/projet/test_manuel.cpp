@@ -174,7 +174,7 @@ bool estTexteAvecNombres(const std::string& q)
 std::set<std::string> textesDesAutresFenetres()
 {
     std::set<std::string> s;
-    for (PageAccueil page : {PageAccueil::niveau}) {
+    for (PageAccueil page : {PageAccueil::eleve, PageAccueil::niveau}) {
         s.insert(titrePage(page));
         s.insert(std::string(enTetePage(page)));
         s.insert(std::string(consignePage(page)));

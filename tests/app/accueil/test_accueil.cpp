@@ -2,7 +2,8 @@
 // accessible names and pictures, each a model of its level), their places
 // (large targets within the drill's window), the texts in French
 // typography, and the choice of a level, which makes the drill's start: its
-// folder and the level's name that the class's record writes.
+// folder and the level's name that the class's record writes; with a class
+// list, the name page first, whose choice is the pupil recorded.
 
 #include "app/accueil/accueil.h"
 #include "niveaux/mesure.h"
@@ -118,6 +119,65 @@ TEST_F(Choix, ALevelFolderThatCannotBeUsedLeavesTheDrillInTheModelsFolderAndSays
     ASSERT_TRUE(a.termine());
     EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe", racine / "classe", "", ""}));
     EXPECT_NE(a.message().find("La série du niveau 2 est introuvable"), std::string::npos) << a.message();
+}
+
+// The pages as the models folder has them: the name page first when the
+// class list gives names to pick; a list that gives none leaves the level
+// page alone and says why, and the drill opens unrecorded.
+TEST_F(Choix, TheNamePageComesFirstWhenTheClassListGivesNames)
+{
+    struct Cas {
+        const char* nom;
+        const char* eleves; // eleves.txt, or nullptr; "/" makes it a folder
+        std::vector<PageAccueil> pages;
+        const char* message; // a part of message(), or "" for none
+    };
+    const Cas cas[] = {
+        {"no list", nullptr, {PageAccueil::niveau}, ""},
+        {"a list", "Léa\nNoé\n", {PageAccueil::eleve, PageAccueil::niveau}, ""},
+        {"blank lines only", "\n  \n", {PageAccueil::niveau}, "« eleves.txt » n’a aucun prénom"},
+        {"no valid name", "tout\n", {PageAccueil::niveau}, "« eleves.txt » n’a aucun prénom"},
+        {"unreadable", "/", {PageAccueil::niveau}, "« eleves.txt » ne peut pas être lue"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(racine / "classe/eleves.txt");
+        if (c.eleves && std::string(c.eleves) == "/")
+            fs::create_directory(racine / "classe/eleves.txt");
+        else if (c.eleves)
+            ecritFichier(racine / "classe/eleves.txt", c.eleves);
+        Accueil a = accueil();
+        EXPECT_EQ(a.pages(), c.pages);
+        a.choisitNiveau(3);
+        // No level chosen over the name page.
+        EXPECT_EQ(a.termine(), c.pages.size() == 1);
+        if (*c.message)
+            EXPECT_NE(a.message().find(c.message), std::string::npos) << a.message();
+        else
+            EXPECT_EQ(a.message(), "");
+        EXPECT_EQ(a.depart().eleve, "");
+    }
+    EXPECT_EQ(titrePage(PageAccueil::eleve), "Plivarel — Qui es-tu\u202F?");
+    EXPECT_EQ(titrePage(PageAccueil::eleve), textesEleves::titre);
+    EXPECT_EQ(enTetePage(PageAccueil::eleve), textesEleves::enTete);
+    EXPECT_EQ(consignePage(PageAccueil::eleve), textesEleves::consigne);
+}
+
+TEST_F(Choix, ANameOfTheListThenALevelStartTheDrillRecordingThatPupilAtThatLevel)
+{
+    ecritFichier(racine / "classe/eleves.txt", "Léa\nNoé\n");
+    Accueil a = accueil();
+    a.choisitEleve("Zoé"); // not in the list
+    a.choisitEleve("");
+    EXPECT_EQ(a.pageCourante(), PageAccueil::eleve);
+    a.choisitEleve("Noé");
+    EXPECT_EQ(a.pageCourante(), PageAccueil::niveau);
+    EXPECT_FALSE(a.termine());
+    a.choisitEleve("Léa"); // the first choice holds
+    a.choisitNiveau(3);
+    ASSERT_TRUE(a.termine());
+    EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe/Niveau 3", racine / "classe", "Niveau 3", "Noé"}));
+    EXPECT_EQ(a.message(), "");
 }
 
 } // namespace

@@ -350,7 +350,7 @@ TEST(LigneDeCommande, TableauAndMessageTakeTheirOwnArgumentsOnly)
 
 // The options of the class's record: --bilan with its -o in either order
 // (an "-o --bilan" is a file named so), --eleve and --oublie with their
-// first name, --fenetre-bilan alone.
+// first name (--eleve with the drill's options), --fenetre-bilan alone.
 TEST(LigneDeCommande, TheRecordsOptionsTakeTheirOwnArguments)
 {
     struct Cas {
@@ -371,6 +371,12 @@ TEST(LigneDeCommande, TheRecordsOptionsTakeTheirOwnArguments)
         {{"--eleve", "Léa"}, Action::fenetre, "Léa", "", nullptr},
         {{"--eleve", "Léa", "Noé"}, Action::fenetre, "", "", "argument inattendu : Noé"},
         {{"--eleve", ""}, Action::fenetre, "", "", "--eleve demande un prénom"},
+        // With the drill's other options, in any order; not with the start
+        // window, which asks the name itself.
+        {{"--niveau", "2", "--eleve", "Léa", "--tableau"}, Action::fenetre, "Léa", "", nullptr},
+        {{"--eleve", "Léa", "--accueil"}, Action::fenetre, "", "", "--accueil fait choisir le prénom"},
+        {{"--eleve", "Léa", "--eleve", "Noé"}, Action::fenetre, "", "", "--eleve est donné deux fois"},
+        {{"--tableau", "--eleve"}, Action::fenetre, "", "", "--eleve demande un prénom"},
         {{"--oublie", "tout"}, Action::oublie, "tout", "", nullptr},
         {{"--oublie", "Zoé-Marie"}, Action::oublie, "Zoé-Marie", "", nullptr},
         {{"--oublie"}, Action::fenetre, "", "", "--oublie demande un prénom, ou tout"},

@@ -1,10 +1,12 @@
 // The start window's widgets: five large buttons named "Niveau 1" to
 // "Niveau 5", the focus led by Tab and the arrow keys, and a click, a tap,
 // Space or Enter on a button opening the drill once, in the folder of its
-// level; a level folder that cannot be used is told in a box first.
+// level; a level folder that cannot be used is told in a box first; with a
+// class list, the page "Qui es-tu ?" first, its name the drill's pupil.
 
 #include "app/qt/accueil/fenetre_accueil.h"
 #include "app/qt/accueil/grand_bouton.h"
+#include "app/qt/classe/page_eleves.h"
 #include "app/qt/vue/boite_message.h"
 #include "tests/support/fichiers.h"
 
@@ -29,13 +31,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The window on a models folder "classe" whose series lie beside it, and
-// every start of the drill that it hands on.
+// The window on a models folder "classe" whose series lie beside it (and
+// the class list eleves, when given), and every start of the drill that it
+// hands on.
 struct Banc {
-    Banc()
+    explicit Banc(const char* eleves = nullptr)
     {
         racine = fs::canonical(dossier.chemin());
         fs::create_directory(racine / "classe");
+        if (eleves)
+            ecritFichier(racine / "classe/eleves.txt", eleves);
         for (int k = 1; k <= 5; ++k)
             ecritFichier(racine / serie(k), fichierDe({std::string(boutonsNiveau[k - 1].image)}));
         fenetre = std::make_unique<FenetreAccueil>(
@@ -80,6 +85,8 @@ private slots:
     void unClicOuUnTapOuvreLExerciceUneFois_data();
     void unClicOuUnTapOuvreLExerciceUneFois();
     void unDossierInutilisableEstDitAvantLExercice();
+    void laPageDesPrenomsPuisLeNiveau_data();
+    void laPageDesPrenomsPuisLeNiveau();
 };
 
 void TestFenetreAccueil::cinqGrandsBoutonsNommesParLeurNiveau()
@@ -187,6 +194,46 @@ void TestFenetreAccueil::unDossierInutilisableEstDitAvantLExercice()
     QCOMPARE(static_cast<int>(b.departs.size()), 1);
     QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe", b.racine / "classe", "", ""}));
     QCOMPARE(QString::fromStdString(b.messages[0]), texte);
+}
+
+void TestFenetreAccueil::laPageDesPrenomsPuisLeNiveau_data()
+{
+    QTest::addColumn<QList<int>>("cles");
+    QTest::addColumn<QString>("prenom");
+    QTest::newRow("droite, entrée") << QList<int>{Qt::Key_Right, Qt::Key_Return} << QStringLiteral("Noé");
+    QTest::newRow("fin, espace") << QList<int>{Qt::Key_End, Qt::Key_Space} << QStringLiteral("Inès");
+    QTest::newRow("entrée") << QList<int>{Qt::Key_Return} << QStringLiteral("Léa");
+}
+
+// With a class list the start window asks the name first, by the
+// keyboard as the levels are asked; the level page follows with the
+// focus on its first button, and the drill records that pupil there.
+void TestFenetreAccueil::laPageDesPrenomsPuisLeNiveau()
+{
+    QFETCH(QList<int>, cles);
+    QFETCH(QString, prenom);
+    Banc b("Léa\nNoé\nZoé\nInès\n");
+    QVERIFY(b.actif);
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Qui es-tu\u202F?"));
+    QCOMPARE(b.fenetre->enTete()->text(), QStringLiteral("Qui es-tu\u202F?"));
+    PageEleves* page = b.fenetre->pageDesEleves();
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(page->boutons().size(), std::size_t{4});
+    QCOMPARE(QApplication::focusWidget(), page->boutons().front());
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Léa"));
+    for (int cle : cles)
+        b.touche(cle);
+    // Enter shows the button pressed a moment first.
+    QTRY_COMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Choisis ton niveau"));
+    QVERIFY(!page->isVisible());
+    QCOMPARE(b.focus(), b.fenetre->boutonNiveau(1));
+    QVERIFY(b.departs.empty());
+    b.touche(Qt::Key_Right);
+    b.touche(Qt::Key_Return);
+    QCOMPARE(static_cast<int>(b.departs.size()), 1);
+    QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe/Niveau 2", b.racine / "classe", "Niveau 2",
+                                           prenom.toStdString()}));
+    QCOMPARE(b.messages[0], std::string());
 }
 
 QTEST_MAIN(TestFenetreAccueil)
