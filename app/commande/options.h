@@ -32,7 +32,7 @@ struct OptionProgramme {
 inline constexpr std::array<OptionProgramme, 25> optionsProgramme{{
     {"--tableau", "", "agrandit la fenêtre à la taille de l'écran (tableau blanc)", false, false},
     {"--niveau", "K", "ouvre l'exercice au niveau K (1 à 5), dossier « Niveau K »", true, false},
-    {"--accueil", "", "fait d'abord choisir le niveau (« Choisis ton niveau »)", false, false},
+    {"--accueil", "", "fait d'abord choisir le niveau, et le prénom avec eleves.txt", false, false},
     {"--mot-de-passe", "", "change le mot de passe de la gestion des modèles", false, false},
     {"--message", "TEXTE", "affiche TEXTE dans une boîte de message et s'arrête", true, false},
     {"--niveaux", "", "écrit le niveau et les caractéristiques de chaque modèle", false, false},
