@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +20,7 @@ namespace {
 constexpr Police policePrenom{"Comic Sans MS", 16};
 // The drill's orange, of its model frames, under the names.
 const QColor orange(255, 128, 0);
+const QColor orangeEnfonce(215, 100, 0);
 
 // A name's button on the drill's orange: Enter presses it as Space does,
 // the arrow keys go to the page, and a long name breaks over lines (after
@@ -45,7 +45,7 @@ public:
 
     const QString& prenom() const { return prenom_; }
     // Where the caption goes, inside the button's frame.
-    QRect placeTexte() const { return rect().adjusted(6, 4, -6, -4); }
+    QRect placeTexte() const { return rect().adjusted(8, 7, -8, -7); }
     // Whether the caption, broken over lines, fits its place in font f.
     bool tient(const QFont& f) const
     {
@@ -54,19 +54,29 @@ public:
     }
 
 protected:
+    // As the start window's level buttons: a flat face on the orange, white
+    // edged, darker while pressed, and the frame of the keyboard's cell in
+    // the drill's grids when it has the focus.
     void paintEvent(QPaintEvent*) override
     {
-        QStylePainter p(this);
-        QStyleOptionButton o;
-        initStyleOption(&o);
-        p.drawControl(QStyle::CE_PushButtonBevel, o);
-        p.setPen(palette().color(QPalette::ButtonText));
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(isDown() ? orangeEnfonce : orange);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+        p.setPen(Qt::black);
+        p.setFont(font());
         p.drawText(placeTexte(), Qt::AlignCenter | Qt::TextWordWrap, prenom_);
         if (hasFocus()) {
-            QStyleOptionFocusRect f;
-            f.initFrom(this);
-            f.rect = rect().adjusted(3, 3, -3, -3);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            const QRect r = rect().adjusted(4, 4, -5, -5);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::white, 3));
+            p.drawRect(r);
+            QPen tirets(Qt::black, 3, Qt::CustomDashLine);
+            tirets.setDashPattern({2, 2});
+            p.setPen(tirets);
+            p.drawRect(r);
         }
     }
 
