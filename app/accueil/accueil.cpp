@@ -28,6 +28,15 @@ std::string_view consignePage(PageAccueil page)
     return {};
 }
 
+std::string_view descriptionRetour(PageAccueil vers)
+{
+    switch (vers) {
+    case PageAccueil::eleve: return "Revient au choix de ton prénom";
+    case PageAccueil::niveau: return "Revient au choix de ton niveau";
+    }
+    return {};
+}
+
 Accueil::Accueil(std::filesystem::path dossierModeles, SerieDeNiveau serie)
     : dossierModeles_(std::move(dossierModeles)), serie_(std::move(serie)),
       choix_(litEleves(dossierModeles_.string())), pages_{PageAccueil::niveau}
@@ -64,6 +73,20 @@ void Accueil::choisitNiveau(int niveau)
     if (!d.refus.empty())
         message_ += (message_.empty() ? "" : "\n") + d.refus;
     suivante();
+}
+
+void Accueil::precedente()
+{
+    if (!aUnePrecedente())
+        return;
+    --page_;
+    switch (pageCourante()) {
+    case PageAccueil::eleve:
+        choix_.oublie();
+        depart_.eleve.clear();
+        break;
+    case PageAccueil::niveau: break; // the last page: a level chosen ends the start
+    }
 }
 
 void Accueil::suivante()

@@ -11,9 +11,9 @@
 // the page that pages()[page()] names and forwards each choice here.
 //
 // Another page is a new PageAccueil placed in pages() by the constructor,
-// its texts in the three functions below, and a choice method that sets
-// its part of depart_ and calls suivante(); its Qt page is built for its
-// value in the window's stack.
+// its texts in the three functions below, a choice method that sets its
+// part of depart_ and calls suivante(), and what precedente() forgets of
+// it; its Qt page is built for its value in the window's stack.
 
 #include "app/classe/choix_eleve.h"
 #include "app/fenetre/depart.h"
@@ -39,6 +39,13 @@ std::string titrePage(PageAccueil page);
 std::string_view enTetePage(PageAccueil page);
 // One line for whoever helps the pupil, under the buttons.
 std::string_view consignePage(PageAccueil page);
+
+// The button back to the page before, on a page that has one (the level
+// page after the name page), for a pupil who tapped the wrong name: its
+// caption and accessible name, and its accessible description, which says
+// what the pupil goes back to on the page vers.
+inline constexpr std::string_view legendeRetour = "Retour";
+std::string_view descriptionRetour(PageAccueil vers);
 
 // One of the five buttons of the level page.
 struct BoutonNiveau {
@@ -81,6 +88,11 @@ inline constexpr RectAccueil rectConsigne{margeAccueil, tailleAccueil.hauteur - 
 // The smallest side of a target that a pupil's finger or mouse hits
 // surely: 15 mm at 96 dots per inch, the logical pixels of scale 1.
 inline constexpr int cibleMinimale = (15 * 96 * 10 + 253) / 254; // 57
+// The button back, in the banner's left corner, clear of the question
+// centred in the banner and of the buttons below it: a sure target, twice
+// as wide as high for its caption.
+inline constexpr RectAccueil rectRetour{rectEnTete.x + 3, rectEnTete.y + (rectEnTete.hauteur - cibleMinimale) / 2,
+                                        2 * cibleMinimale, cibleMinimale};
 // Where a page's buttons stand: between the banner and the bottom line.
 inline constexpr RectAccueil rectZoneBoutons{margeAccueil, rectEnTete.bas() + 20,
                                              tailleAccueil.largeur - 2 * margeAccueil,
@@ -127,6 +139,15 @@ public:
     // used, the drill runs in the models folder itself and message() says
     // why. A level outside 1 to 5, or a choice after the end, is ignored.
     void choisitNiveau(int niveau);
+
+    // Whether the page shown has one before it, which precedente() goes
+    // back to: the level page after the name page.
+    bool aUnePrecedente() const { return !termine_ && page_ > 0; }
+    // Back to the page before, when there is one: what was chosen there is
+    // forgotten (the pupil on the name page, whom the drill would have
+    // recorded), so that it is chosen again. Nothing before the first page,
+    // nor after the end.
+    void precedente();
 
     // Every page has been answered: the drill opens with depart().
     bool termine() const { return termine_; }

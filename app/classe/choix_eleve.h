@@ -65,6 +65,9 @@ public:
     // The pupil picked the k-th first name (from 0); anything else is
     // ignored, and so is a second choice.
     void choisit(std::size_t k);
+    // The pupil went back to the page, having picked the wrong name: the
+    // choice is forgotten, and the next one holds.
+    void oublie() { eleve_.clear(); }
     bool choisi() const { return !eleve_.empty(); }
     const std::string& eleve() const { return eleve_; }
 

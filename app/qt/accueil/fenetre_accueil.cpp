@@ -51,6 +51,15 @@ FenetreAccueil::FenetreAccueil(Accueil accueil, Ouvre ouvre, QWidget* parent)
     bandeau.setColor(QPalette::WindowText, couleurQt(rouge));
     enTete_->setPalette(bandeau);
 
+    // Over the banner's corner; after the pages in the order of Tab, so
+    // that Tab from the last button and Shift+Tab from the first reach it.
+    if (accueil_.pages().size() > 1) {
+        retour_ = new GrandBouton(texteQt(legendeRetour), {}, 0, this);
+        retour_->setObjectName(QStringLiteral("retour"));
+        retour_->setGeometry(rectQt(rectRetour));
+        connect(retour_, &QAbstractButton::clicked, this, &FenetreAccueil::revient);
+    }
+
     consigne_ = new QLabel(this);
     consigne_->setGeometry(rectQt(rectConsigne));
     consigne_->setAlignment(Qt::AlignCenter);
@@ -117,6 +126,12 @@ void FenetreAccueil::montrePage()
     enTete_->setText(texteQt(enTetePage(page)));
     consigne_->setText(texteQt(consignePage(page)));
     pages_->setCurrentIndex(static_cast<int>(accueil_.page()));
+    if (retour_) {
+        const std::size_t k = accueil_.page();
+        if (accueil_.aUnePrecedente())
+            retour_->setAccessibleDescription(texteQt(descriptionRetour(accueil_.pages()[k - 1])));
+        retour_->setVisible(accueil_.aUnePrecedente());
+    }
     if (page == PageAccueil::eleve && eleves_) {
         eleves_->focusPremier();
         return;
@@ -141,6 +156,10 @@ std::vector<GrandBouton*> FenetreAccueil::boutonsDeLaPage() const
 
 void FenetreAccueil::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_Escape && accueil_.aUnePrecedente()) {
+        revient();
+        return;
+    }
     const std::vector<GrandBouton*> boutons = boutonsDeLaPage();
     const auto ici = std::find(boutons.begin(), boutons.end(), focusWidget());
     if (boutons.empty() || ici == boutons.end()) {
@@ -166,6 +185,17 @@ void FenetreAccueil::choisitNiveau(int niveau)
 {
     accueil_.choisitNiveau(niveau);
     suite();
+}
+
+void FenetreAccueil::revient()
+{
+    if (!accueil_.aUnePrecedente())
+        return;
+    const std::string prenom = accueil_.choixEleve().eleve();
+    accueil_.precedente();
+    montrePage();
+    if (accueil_.pageCourante() == PageAccueil::eleve && eleves_)
+        eleves_->focusPrenom(prenom);
 }
 
 void FenetreAccueil::suite()

@@ -7,10 +7,13 @@
 // button makes the core's choice; Tab and the arrow keys move along the
 // buttons. The name page, first when the class keeps a record, is the page
 // "Qui es-tu ?" of app/qt/classe/page_eleves.h: one large button per first
-// name. Once the last page is answered, the window shows the core's
-// message when there is one (a level folder that cannot be used), hands
-// what was chosen to ouvre, which opens the drill in the same process,
-// and closes.
+// name. On a page that has one before it (the level page after the name
+// page), a large button "Retour" in the banner's corner, or Escape, goes
+// back there, with the focus on the name chosen before, which is forgotten
+// until a name is chosen again. Once the last page is answered, the window
+// shows the core's message when there is one (a level folder that cannot
+// be used), hands what was chosen to ouvre, which opens the drill in the
+// same process, and closes.
 //
 // A page before the level page is one more widget in the stack, built for
 // its PageAccueil in creePage(), whose buttons call the core's choice for
@@ -54,6 +57,9 @@ public:
     GrandBouton* boutonNiveau(int niveau) const;
     // The name page, or nullptr when the class keeps no record.
     PageEleves* pageDesEleves() const { return eleves_; }
+    // The button back, shown on a page that has one before it, or nullptr
+    // when no page has one.
+    GrandBouton* boutonRetour() const { return retour_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -66,6 +72,8 @@ private:
     // the focus on its first button.
     void montrePage();
     void choisitNiveau(int niveau);
+    // Back to the page before, when the page shown has one.
+    void revient();
     // After a choice: the next page, or the drill.
     void suite();
     // The buttons of the page shown, in their order.
@@ -78,6 +86,7 @@ private:
     QLabel* consigne_ = nullptr;
     std::vector<GrandBouton*> niveaux_;
     PageEleves* eleves_ = nullptr;
+    GrandBouton* retour_ = nullptr;
 };
 
 } // namespace plivarel

@@ -71,7 +71,9 @@ void GrandBouton::paintEvent(QPaintEvent*)
 
     p.setPen(Qt::black);
     p.setFont(font());
-    const QRectF zoneLegende(0, 10, width(), 34);
+    // A caption alone (the button back) stands in the middle of the face.
+    const bool seule = modele_.empty() && points_ <= 0;
+    const QRectF zoneLegende = seule ? QRectF(rect()) : QRectF(0, 10, width(), 34);
     p.drawText(zoneLegende, Qt::AlignCenter, text());
 
     const double bas = points_ > 0 ? height() - 34 : height() - 10;

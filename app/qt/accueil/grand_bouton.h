@@ -2,7 +2,8 @@
 // A large button of the start window, for a pupil's finger or mouse: a
 // caption on the orange of the drill's model frames, and below it, when
 // given, the picture of a model as the drill's board 2 shows it (model
-// grid 2 beside its red vertical axis) and a row of dots, one a level.
+// grid 2 beside its red vertical axis) and a row of dots, one a level; a
+// caption alone stands in the middle of the face.
 // Space and Enter press it; the arrow keys are left to its page, which
 // moves the focus along its buttons.
 

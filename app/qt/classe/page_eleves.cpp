@@ -154,6 +154,18 @@ void PageEleves::focusPremier()
         boutons_.front()->setFocus(Qt::TabFocusReason);
 }
 
+void PageEleves::focusPrenom(const std::string& prenom)
+{
+    const std::vector<std::string>& prenoms = choix_.prenoms();
+    const auto k = static_cast<std::size_t>(std::find(prenoms.begin(), prenoms.end(), prenom) - prenoms.begin());
+    if (k >= boutons_.size()) {
+        focusPremier();
+        return;
+    }
+    boutons_[k]->setFocus(Qt::TabFocusReason);
+    defile_->ensureWidgetVisible(boutons_[k]);
+}
+
 void PageEleves::deplace(int k, int touche)
 {
     const int dernier = static_cast<int>(boutons_.size()) - 1;

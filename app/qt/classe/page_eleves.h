@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -27,6 +28,10 @@ public:
     const std::vector<QAbstractButton*>& boutons() const { return boutons_; }
     // Gives the focus to the first button.
     void focusPremier();
+    // Gives the focus to the button of prenom, in sight (the first button's
+    // when prenom is not on the page): the name chosen before, for a pupil
+    // who came back to the page.
+    void focusPrenom(const std::string& prenom);
 
 signals:
     // The pupil chose: choix().eleve() is set.

@@ -44,6 +44,8 @@ TEST(PageDesNiveaux, TextsInFrenchTypography)
     EXPECT_NE(consigne.find("barre d’espace"), std::string::npos) << consigne;
     for (const std::string& t : {consigne, std::string(boutonsNiveau[0].description)})
         EXPECT_EQ(t.find('\''), std::string::npos) << t;
+    EXPECT_EQ(legendeRetour, "Retour");
+    EXPECT_EQ(descriptionRetour(PageAccueil::eleve), "Revient au choix de ton prénom");
 }
 
 bool seCoupent(const RectAccueil& a, const RectAccueil& b)
@@ -52,7 +54,8 @@ bool seCoupent(const RectAccueil& a, const RectAccueil& b)
 }
 
 // Targets of 15 mm at least at scale 1, in the drill's window (so that
-// --tableau scales them with it), apart from each other and the texts.
+// --tableau scales them with it), apart from each other and the texts; the
+// button back within the banner's corner, clear of the level buttons.
 TEST(PageDesNiveaux, LargeTargetsSideBySideInsideTheDrillsWindow)
 {
     EXPECT_EQ(tailleAccueil.largeur, tailleFenetrePrevue().largeur);
@@ -70,7 +73,13 @@ TEST(PageDesNiveaux, LargeTargetsSideBySideInsideTheDrillsWindow)
             EXPECT_GT(b.x, rectBouton(k - 1, 5).droite()) << "left to right, apart";
             EXPECT_EQ(b.y, rectBouton(k - 1, 5).y);
         }
+        EXPECT_FALSE(seCoupent(b, rectRetour)) << k;
     }
+    EXPECT_GE(rectRetour.largeur, cibleMinimale);
+    EXPECT_GE(rectRetour.hauteur, cibleMinimale);
+    EXPECT_TRUE(rectRetour.x > rectEnTete.x && rectRetour.y > rectEnTete.y && rectRetour.bas() < rectEnTete.bas()
+                && rectRetour.droite() < rectEnTete.x + rectEnTete.largeur / 4)
+        << "in the banner's left corner";
 }
 
 class Choix : public ::testing::Test {
@@ -174,10 +183,63 @@ TEST_F(Choix, ANameOfTheListThenALevelStartTheDrillRecordingThatPupilAtThatLevel
     EXPECT_EQ(a.pageCourante(), PageAccueil::niveau);
     EXPECT_FALSE(a.termine());
     a.choisitEleve("Léa"); // the first choice holds
+    EXPECT_EQ(a.depart().eleve, "Noé");
     a.choisitNiveau(3);
     ASSERT_TRUE(a.termine());
     EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe/Niveau 3", racine / "classe", "Niveau 3", "Noé"}));
     EXPECT_EQ(a.message(), "");
+}
+
+// Back from the level page to the name page, for a pupil who tapped the
+// wrong name: the name is forgotten and chosen again; the first page has
+// none before it, and neither has the level page alone.
+TEST_F(Choix, BackFromTheLevelPageForgetsTheNameChosen)
+{
+    struct Cas {
+        const char* nom;
+        const char* eleves; // eleves.txt, or nullptr
+        std::vector<const char*> prenoms; // chosen in turn, each followed by a step back
+        bool precedente; // the level page has one before it
+    };
+    const Cas cas[] = {
+        {"no list", nullptr, {}, false},
+        {"a list", "Léa\nNoé\n", {"Noé", "Léa"}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(racine / "classe/eleves.txt");
+        if (c.eleves)
+            ecritFichier(racine / "classe/eleves.txt", c.eleves);
+        Accueil a = accueil();
+        // Nothing before the first page.
+        EXPECT_FALSE(a.aUnePrecedente());
+        a.precedente();
+        EXPECT_EQ(a.page(), 0u);
+        for (const char* prenom : c.prenoms) {
+            a.choisitEleve(prenom);
+            ASSERT_EQ(a.pageCourante(), PageAccueil::niveau);
+            EXPECT_EQ(a.depart().eleve, prenom);
+            EXPECT_TRUE(a.aUnePrecedente());
+            a.precedente();
+            EXPECT_EQ(a.pageCourante(), PageAccueil::eleve);
+            EXPECT_FALSE(a.aUnePrecedente());
+            EXPECT_FALSE(a.choixEleve().choisi());
+            EXPECT_EQ(a.depart().eleve, "");
+            a.choisitNiveau(3); // no level over the name page
+            EXPECT_FALSE(a.termine());
+        }
+        if (!c.prenoms.empty())
+            a.choisitEleve("Noé");
+        ASSERT_EQ(a.pageCourante(), PageAccueil::niveau);
+        EXPECT_EQ(a.aUnePrecedente(), c.precedente);
+        a.choisitNiveau(3);
+        ASSERT_TRUE(a.termine());
+        // The start is over: nothing goes back.
+        EXPECT_FALSE(a.aUnePrecedente());
+        a.precedente();
+        EXPECT_EQ(a.depart(), (DepartExercice{racine / "classe/Niveau 3", racine / "classe", "Niveau 3",
+                                              c.prenoms.empty() ? "" : "Noé"}));
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // "Niveau 5", the focus led by Tab and the arrow keys, and a click, a tap,
 // Space or Enter on a button opening the drill once, in the folder of its
 // level; a level folder that cannot be used is told in a box first; with a
-// class list, the page "Qui es-tu ?" first, its name the drill's pupil.
+// class list, the page "Qui es-tu ?" first, its name the drill's pupil,
+// and the button "Retour" or Escape back to it from the level page.
 
 #include "app/qt/accueil/fenetre_accueil.h"
 #include "app/qt/accueil/grand_bouton.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointingDevice>
@@ -87,6 +89,8 @@ private slots:
     void unDossierInutilisableEstDitAvantLExercice();
     void laPageDesPrenomsPuisLeNiveau_data();
     void laPageDesPrenomsPuisLeNiveau();
+    void retourALaPageDesPrenoms_data();
+    void retourALaPageDesPrenoms();
 };
 
 void TestFenetreAccueil::cinqGrandsBoutonsNommesParLeurNiveau()
@@ -114,6 +118,12 @@ void TestFenetreAccueil::cinqGrandsBoutonsNommesParLeurNiveau()
         QVERIFY(b.fenetre->rect().contains(bouton->geometry()));
     }
     QCOMPARE(b.focus(), b.fenetre->boutonNiveau(1));
+    // No page before this one: no button back, and Escape changes nothing.
+    QVERIFY(!b.fenetre->boutonRetour());
+    b.touche(Qt::Key_Escape);
+    QCOMPARE(b.focus(), b.fenetre->boutonNiveau(1));
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Choisis ton niveau"));
+    QVERIFY(b.departs.empty());
 }
 
 void TestFenetreAccueil::leClavierMeneLeFocusEtChoisit_data()
@@ -234,6 +244,65 @@ void TestFenetreAccueil::laPageDesPrenomsPuisLeNiveau()
     QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe/Niveau 2", b.racine / "classe", "Niveau 2",
                                            prenom.toStdString()}));
     QCOMPARE(b.messages[0], std::string());
+}
+
+void TestFenetreAccueil::retourALaPageDesPrenoms_data()
+{
+    QTest::addColumn<QList<int>>("cles"); // from the level page's first button; none: a click
+    QTest::newRow("clic") << QList<int>{};
+    QTest::newRow("échap") << QList<int>{Qt::Key_Escape};
+    QTest::newRow("maj+tab, espace") << QList<int>{Qt::Key_Backtab, Qt::Key_Space};
+    QTest::newRow("fin, tab, entrée") << QList<int>{Qt::Key_End, Qt::Key_Tab, Qt::Key_Return};
+}
+
+// A pupil who tapped the wrong name goes back from the level page, finds
+// the focus on that name, and the name chosen next is the one recorded.
+void TestFenetreAccueil::retourALaPageDesPrenoms()
+{
+    QFETCH(QList<int>, cles);
+    Banc b("Léa\nNoé\nZoé\nInès\n");
+    QVERIFY(b.actif);
+    PageEleves* page = b.fenetre->pageDesEleves();
+    GrandBouton* retour = b.fenetre->boutonRetour();
+    QVERIFY(page && retour);
+    QVERIFY(!retour->isVisible());
+    QTest::mouseClick(page->boutons()[2], Qt::LeftButton); // Zoé
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Choisis ton niveau"));
+    QCOMPARE(b.focus(), b.fenetre->boutonNiveau(1));
+
+    QVERIFY(retour->isVisible());
+    QCOMPARE(retour->accessibleName(), QStringLiteral("Retour"));
+    QCOMPARE(retour->accessibleDescription(), QStringLiteral("Revient au choix de ton prénom"));
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(retour);
+    QVERIFY(acces && acces->role() == QAccessible::Button && acces->actionInterface());
+    QVERIFY(retour->width() >= cibleMinimale && retour->height() >= cibleMinimale);
+    QVERIFY(b.fenetre->enTete()->geometry().contains(retour->geometry()));
+    for (int k = 1; k <= 5; ++k)
+        QVERIFY(!b.fenetre->boutonNiveau(k)->geometry().intersects(retour->geometry()));
+    // Clear of the question centred in the banner, as its font draws it.
+    const QLabel* enTete = b.fenetre->enTete();
+    const int texte = QFontMetrics(enTete->font()).horizontalAdvance(enTete->text());
+    QVERIFY(retour->geometry().right() < enTete->x() + (enTete->width() - texte) / 2);
+
+    if (cles.isEmpty())
+        QTest::mouseClick(retour, Qt::LeftButton);
+    for (int cle : cles)
+        b.touche(cle);
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Qui es-tu\u202F?"));
+    QVERIFY(page->isVisible());
+    QVERIFY(!retour->isVisible());
+    QCOMPARE(QApplication::focusWidget(), page->boutons()[2]);
+    QVERIFY(!b.fenetre->accueil().choixEleve().choisi());
+    // Nothing before the name page.
+    b.touche(Qt::Key_Escape);
+    QVERIFY(page->isVisible());
+
+    b.touche(Qt::Key_Left); // Noé
+    b.touche(Qt::Key_Space);
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Plivarel — Choisis ton niveau"));
+    b.touche(Qt::Key_Space);
+    QCOMPARE(static_cast<int>(b.departs.size()), 1);
+    QCOMPARE(b.departs[0], (DepartExercice{b.racine / "classe/Niveau 1", b.racine / "classe", "Niveau 1", "Noé"}));
 }
 
 QTEST_MAIN(TestFenetreAccueil)
