@@ -178,7 +178,9 @@ std::set<std::string> textesDesAutresFenetres()
         s.insert(titrePage(page));
         s.insert(std::string(enTetePage(page)));
         s.insert(std::string(consignePage(page)));
+        s.insert(std::string(descriptionRetour(page)));
     }
+    s.insert(std::string(legendeRetour));
     for (const BoutonNiveau& b : boutonsNiveau)
         s.insert(std::string(b.legende));
     for (const char* dossier : {"qt", "fiches", "classe"})
