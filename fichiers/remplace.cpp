@@ -304,4 +304,12 @@ bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t
     return cible.remplace(contenu, mode, ModeRemplacement::modeDonne);
 }
 
+mode_t modeNouveauFichier()
+{
+    // The umask can only be read by setting it: it is put back at once.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
 } // namespace plivarel

@@ -127,6 +127,10 @@ private:
 // CibleFichier::remplace does, without a lock, giving it mode.
 bool remplaceFichier(const std::string& chemin, std::string_view contenu, mode_t mode);
 
+// The mode of a file that this user makes as any program does: 0666 less
+// the umask, the folder's rights deciding who else reads it.
+mode_t modeNouveauFichier();
+
 // Makes a new file chemin holding contenu, never over anything that bears
 // that name (a file, a folder, a link, a link to nothing), and whole or not
 // at all: the content is written to a file of no name in the same folder

@@ -348,13 +348,7 @@ bool ecritModeles(const ListeModeles& liste, int dernier, const CibleFichier& ci
 
     // A new file gets the usual mode for the user's umask; a replaced file
     // keeps its own.
-    mode_t mode = 0666;
-    {
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        mode &= ~masque;
-    }
-    return cible.remplace(contenu, mode, ModeRemplacement::gardeModeEtProprietaire);
+    return cible.remplace(contenu, modeNouveauFichier(), ModeRemplacement::gardeModeEtProprietaire);
 }
 
 } // namespace plivarel

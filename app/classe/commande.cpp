@@ -7,8 +7,6 @@
 #include "suivi/eleves.h"
 #include "suivi/oubli.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -44,15 +42,6 @@ std::string pourQuiEcrit(const Bilan& b)
     const auto e = static_cast<std::int64_t>(eleves.size());
     return nombreFrancais(n) + (n == 1 ? " rangée" : " rangées") + " pour " + nombreFrancais(e)
            + (e == 1 ? " élève" : " élèves");
-}
-
-// What a file made here may be: as any file this user makes, the folder's
-// rights deciding who else reads it.
-mode_t modeNouveauFichier()
-{
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    return 0666 & ~masque;
 }
 
 } // namespace
