@@ -21,12 +21,6 @@ bool memeContenu(const ListeModeles& chargee, const ListeModeles& fraiche)
     return true;
 }
 
-// The models that a list holds.
-std::span<const std::string> charges(const ListeModeles& l)
-{
-    return std::span(l.modeles).first(static_cast<std::size_t>(l.nbModeles));
-}
-
 // The file under its lock, as it is now.
 struct FichierActuel {
     CibleFichier cible{nomFichierModeles};

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <chrono>
+#include <span>
 #include <string>
 
 namespace plivarel {
@@ -50,6 +51,12 @@ struct ListeModeles {
 
     bool operator==(const ListeModeles&) const = default;
 };
+
+// The models that the list holds: slots 0 to nbModeles - 1.
+inline std::span<const std::string> charges(const ListeModeles& liste)
+{
+    return std::span(liste.modeles).first(static_cast<std::size_t>(liste.nbModeles));
+}
 
 // Reloads the list from "modeles.txt". A missing file gives no models and
 // nothing is created; a file that cannot be read whole sets

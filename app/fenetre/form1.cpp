@@ -181,12 +181,12 @@ void Form1::cacheBG_Click()
 
 void Form1::suitModele(const std::vector<std::string>& avant, int j)
 {
-    const auto charges = std::span(liste.modeles).first(static_cast<std::size_t>(liste.nbModeles));
+    const std::span<const std::string> apres = charges(liste);
     // A list that stopped short of the file shows nothing of where a model
     // went; every change is refused on it anyway.
-    if (j < 0 || liste.lectureIncomplete || liste.fichierTropLong || std::ranges::equal(avant, charges))
+    if (j < 0 || liste.lectureIncomplete || liste.fichierTropLong || std::ranges::equal(avant, apres))
         return;
-    const int place = placeActuelle(avant, charges, j);
+    const int place = placeActuelle(avant, apres, j);
     if (place < 0)
         modeleDisparu = true;
     else

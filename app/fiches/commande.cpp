@@ -25,7 +25,7 @@ IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, c
 {
     auto liste = std::make_unique<ListeModeles>();
     chargeModeles(*liste);
-    const std::span<const std::string> charges(liste->modeles.data(), static_cast<std::size_t>(liste->nbModeles));
+    const std::span<const std::string> lus = charges(*liste);
     std::vector<ModeleAImprimer> modeles;
     if (demande.genere > 0) {
         // New models, different from those of the file when there is one.
@@ -33,7 +33,7 @@ IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, c
             return {std::string(nomFichierModeles) + " ne peut pas être lu en entier\u00A0: les nouveaux modèles "
                                                      "pourraient y être déjà",
                     {}};
-        ModelesGeneres g = modelesGeneres(demande, charges, graine);
+        ModelesGeneres g = modelesGeneres(demande, lus, graine);
         if (!g.erreur.empty())
             return {g.erreur, {}};
         modeles = exercices(g.modeles);
@@ -41,7 +41,7 @@ IssueFiches commandeFiches(const DemandeFiches& demande, std::uint64_t graine, c
         std::error_code e;
         // Only an empty list needs to tell a missing file from an empty one.
         const bool present = liste->nbModeles > 0 || std::filesystem::is_regular_file(nomFichierModeles, e);
-        const ChoixModeles choix = modelesDemandes(demande, charges, present, graine);
+        const ChoixModeles choix = modelesDemandes(demande, lus, present, graine);
         if (!choix.erreur.empty())
             return {choix.erreur, {}};
         modeles = modelesDuFichier(*liste, choix.indices);

@@ -18,11 +18,6 @@ const std::string fichier = nomFichierModeles;
 
 std::string modeles(int n) { return std::to_string(n) + (n == 1 ? " modèle" : " modèles"); }
 
-std::span<const std::string> charges(const ListeModeles& l)
-{
-    return std::span(l.modeles).first(static_cast<std::size_t>(l.nbModeles));
-}
-
 std::string lignes(const std::vector<std::string>& v)
 {
     std::string s;
