@@ -57,11 +57,11 @@ GrilleEleves grilleEleves(int n, RectPage zone, int cible)
 ChoixEleve::ChoixEleve(ListeEleves liste) : liste_(std::move(liste))
 {
     if (liste_.etat == EtatEleves::illisible)
-        absence_ = "La liste de la classe « " + std::string(nomFichierEleves) + " » ne peut pas être lue ("
+        absence_ = "La liste de la classe " + guillemets(nomFichierEleves) + " ne peut pas être lue ("
                    + raisonSysteme(liste_.erreur) + ") : l’exercice s’ouvre sans suivi.";
     else if (liste_.suiviActif() && liste_.noms.empty())
-        absence_ = "La liste de la classe « " + std::string(nomFichierEleves)
-                   + " » n’a aucun prénom : l’exercice s’ouvre sans suivi.";
+        absence_ = "La liste de la classe " + guillemets(nomFichierEleves)
+                   + " n’a aucun prénom : l’exercice s’ouvre sans suivi.";
 }
 
 void ChoixEleve::choisit(std::size_t k)

@@ -15,8 +15,6 @@ namespace plivarel {
 
 namespace {
 
-std::string guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
-
 IssueCommandeClasse mauvaiseUtilisation(std::string erreur)
 {
     IssueCommandeClasse i;

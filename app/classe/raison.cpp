@@ -21,4 +21,6 @@ std::string raisonSysteme(int erreur)
     }
 }
 
+std::string guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
+
 } // namespace plivarel

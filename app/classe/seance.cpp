@@ -20,8 +20,6 @@ bool estDossierDeNiveau(const std::string& nom)
     return false;
 }
 
-std::string guillemets(const std::string& s) { return "« " + s + " »"; }
-
 } // namespace
 
 ClasseDuDossier classeDuDossier(const std::filesystem::path& courant)
