@@ -18,6 +18,10 @@ struct Reglages {
     // Whether saisie is the password of the setting file reglage. It wipes
     // saisie whatever the answer. Left empty, no password is right.
     std::function<bool(const std::filesystem::path& reglage, std::string& saisie)> verifieMotDePasse;
+
+    // Whether saisie is the management password, checked against
+    // motDePasse; false when there is no check.
+    bool accepte(std::string& saisie) const { return verifieMotDePasse && verifieMotDePasse(motDePasse, saisie); }
 };
 
 // The entry points of the password's part, plivarel-mot-de-passe.so, which

@@ -24,14 +24,13 @@ EtatBilan::EtatBilan(Bureau& bureau, Reglages reglages, std::string dossierModel
 
 bool EtatBilan::ouvre()
 {
-    const auto& verifie = reglages_.verifieMotDePasse;
     std::string message = textesBilan::messageMotDePasse;
     for (;;) {
         std::string saisie = bureau_.saisieCachee(message, textesBilan::titre);
         // A dismissed prompt answers the empty text, which is no password.
         if (saisie.empty())
             return false;
-        if (verifie && verifie(reglages_.motDePasse, saisie))
+        if (reglages_.accepte(saisie))
             break;
         message = std::string(textesBilan::motDePasseFaux) + " " + textesBilan::messageMotDePasse;
     }

@@ -166,8 +166,7 @@ void Form1::corriger_Click()
 void Form1::afficheBG_Click()
 {
     std::string saisie = bureau_.saisieCachee(textes::messageMotDePasse, textes::titreMotDePasse);
-    const auto& verifie = reglages_.verifieMotDePasse;
-    if (verifie && verifie(reglages_.motDePasse, saisie)) {
+    if (reglages_.accepte(saisie)) {
         montre(Bouton::sauve, true);
         montre(Bouton::supprime, true);
     }
