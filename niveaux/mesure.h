@@ -13,12 +13,17 @@
 // Standard library and board/ only.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace plivarel {
 
 inline constexpr int niveauMin = 1;
 inline constexpr int niveauMax = 5;
+
+// "Niveau 3": the name of the folder in which a pupil practises one level,
+// which the class's record also writes on every line as the level.
+inline std::string nomDossierNiveau(int niveau) { return "Niveau " + std::to_string(niveau); }
 
 // What a model shows on one board.
 struct Caracteristiques {

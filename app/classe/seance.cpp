@@ -2,20 +2,19 @@
 
 #include "raison.h"
 
-#include <array>
+#include "niveaux/mesure.h"
+
 #include <utility>
 
 namespace plivarel {
 
 namespace {
 
-// The folders in which the launcher starts the practice of one level.
-constexpr std::array<const char*, 5> dossiersDeNiveau{"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4", "Niveau 5"};
-
+// The folders in which a pupil practises one level.
 bool estDossierDeNiveau(const std::string& nom)
 {
-    for (const char* n : dossiersDeNiveau)
-        if (nom == n)
+    for (int k = niveauMin; k <= niveauMax; ++k)
+        if (nom == nomDossierNiveau(k))
             return true;
     return false;
 }

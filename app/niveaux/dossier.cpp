@@ -48,8 +48,6 @@ bool droitManquant(int e) { return e == EACCES || e == EPERM || e == EROFS; }
 
 } // namespace
 
-std::string nomDossierNiveau(int niveau) { return "Niveau " + std::to_string(niveau); }
-
 DossierNiveau prepareDossierNiveau(const fs::path& dossierModeles, int niveau, const fs::path& serie)
 {
     const std::string nom = nomDossierNiveau(niveau);

@@ -13,14 +13,12 @@
 // option --niveau K at start-up and the start window, in the same process
 // as the drill it opens.
 
+#include "niveaux/mesure.h"
+
 #include <filesystem>
 #include <string>
 
 namespace plivarel {
-
-// "Niveau 3": the folder's name, which the class's record also writes on
-// every line as the level.
-std::string nomDossierNiveau(int niveau);
 
 struct DossierNiveau {
     // Where the drill is to run: the level folder, or the models folder

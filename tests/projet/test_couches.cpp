@@ -84,7 +84,7 @@ const std::vector<Etage> maison{
     {"niveaux", {"board"}, false},
     {"suivi", {}, false},
     {"app/fenetre", {"board", "models", "installation"}, false},
-    {"app/classe", {"app/fenetre", "suivi", "fichiers"}, false},
+    {"app/classe", {"app/fenetre", "suivi", "fichiers", "niveaux"}, false},
     {"app/tableau", {"board"}, false},
     {"app/niveaux", {"niveaux", "models"}, false},
     {"app/fiches", {"board", "models", "niveaux", "app/niveaux"}, false},
