@@ -54,6 +54,14 @@ void sansDossierExecution(QtMsgType type, const QMessageLogContext& contexte, co
     messagesQt(type, contexte, message);
 }
 
+// A PDF is painted on Qt's offscreen platform, which needs no display, with
+// no word of a runtime folder; called before the application is made.
+void horsEcran()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    messagesQt = qInstallMessageHandler(sansDossierExecution);
+}
+
 using plivarel::signale;
 
 std::filesystem::path dossierCourant()
@@ -120,15 +128,21 @@ int boiteMessage(const std::string& texte)
 
 using plivarel::statutPartieAbsente;
 
-// The worksheets' part, opened at the first call.
-const plivarel::PartieFiches* partieFiches()
+// The table of entry points T of the part fichier, the part opened at the
+// first call (one part for each T); nullptr, the reason on standard error,
+// when it cannot be had.
+template <typename T> const T* entrees(const char* fichier, const char* symbole)
 {
-    static plivarel::Partie partie(
-        plivarel::cheminPartie(plivarel::dossierDuProgramme(), plivarel::fichierPartieFiches));
-    const auto* p = partie.objet<plivarel::PartieFiches>(plivarel::symbolePartieFiches);
+    static plivarel::Partie partie(plivarel::cheminPartie(plivarel::dossierDuProgramme(), fichier));
+    const T* p = partie.objet<T>(symbole);
     if (!p)
         signale(partie.erreur());
     return p;
+}
+
+const plivarel::PartieFiches* partieFiches()
+{
+    return entrees<plivarel::PartieFiches>(plivarel::fichierPartieFiches, plivarel::symbolePartieFiches);
 }
 
 // The window "Fiches à imprimer", on its own.
@@ -150,22 +164,16 @@ int fichesPdf(const plivarel::DemandeFiches& demande)
     const std::uint64_t graine = (static_cast<std::uint64_t>(alea()) << 32) ^ alea();
     const plivarel::IssueFiches issue = plivarel::commandeFiches(demande, graine, p->ecritPdfs);
     if (!issue.erreur.empty()) {
-        std::cerr << "plivarel : " << issue.erreur << "\n";
+        signale(issue.erreur);
         return plivarel::statutMauvaiseUtilisation;
     }
     std::cout << issue.compteRendu << "\n";
     return 0;
 }
 
-// The summary's part, opened at the first call.
 const plivarel::PartieBilan* partieBilan()
 {
-    static plivarel::Partie partie(
-        plivarel::cheminPartie(plivarel::dossierDuProgramme(), plivarel::fichierPartieBilan));
-    const auto* p = partie.objet<plivarel::PartieBilan>(plivarel::symbolePartieBilan);
-    if (!p)
-        signale(partie.erreur());
-    return p;
+    return entrees<plivarel::PartieBilan>(plivarel::fichierPartieBilan, plivarel::symbolePartieBilan);
 }
 
 // plivarel --bilan [-o FICHIER]: needs no Qt, but for a PDF, which is
@@ -175,8 +183,7 @@ int bilan(const std::string& sortie, int& argc, char** argv)
 {
     std::unique_ptr<QGuiApplication> app;
     const auto pdf = [&](const plivarel::TableauBilan& t, const std::string& chemin) -> std::string {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        messagesQt = qInstallMessageHandler(sansDossierExecution);
+        horsEcran();
         app = std::make_unique<QGuiApplication>(argc, argv);
         const plivarel::PartieBilan* p = partieBilan();
         return p ? p->ecritPdf(t, chemin) : "le PDF du bilan ne peut pas être fait sans la partie du programme qui le peint";
@@ -216,22 +223,17 @@ bool plateformePossible(const std::vector<std::string>& v)
 }
 
 using plivarel::mauvaiseUtilisation;
-using plivarel::optionQtPossible;
 using plivarel::sansQt;
 
 // The program, once the part is open: what main did when it linked Qt.
 int principal(int& argc, char** argv)
 {
+    // The program (programme.cpp) has answered what needs no Qt, and a
+    // misuse with nothing that Qt could take, before it opened this part.
     const std::vector<std::string> args = arguments(argc, argv);
     const plivarel::Commande avantQt = plivarel::analyse(args);
-    if (const auto statut = sansQt(avantQt))
-        return *statut;
     if (avantQt.erreur.empty() && avantQt.action == plivarel::Action::bilan)
         return bilan(avantQt.sortie, argc, argv);
-    // A misuse with nothing that Qt could take is told at once, display or
-    // not.
-    if (!avantQt.erreur.empty() && !optionQtPossible(args))
-        return mauvaiseUtilisation(avantQt.erreur);
     // The worksheets, the level commands and the record's commands promise
     // an answer with no display: a misuse there is told at once when Qt
     // could not start to take its options anyway.
@@ -244,8 +246,7 @@ int principal(int& argc, char** argv)
     // it needs no display at all. No Qt option can be there, or the
     // arguments would not have been all ours.
     if (avantQt.erreur.empty() && avantQt.action == plivarel::Action::fichesPdf) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        messagesQt = qInstallMessageHandler(sansDossierExecution);
+        horsEcran();
         QGuiApplication app(argc, argv);
         return fichesPdf(avantQt.fiches);
     }

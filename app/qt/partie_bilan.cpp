@@ -11,14 +11,8 @@
 #include "installation/reglages.h"
 
 #include <QApplication>
-#include <QString>
 
 namespace {
-
-std::string ecritPdf(const plivarel::TableauBilan& tableau, const std::string& chemin)
-{
-    return plivarel::ecritBilanPdf(tableau, QString::fromStdString(chemin));
-}
 
 int fenetre(const plivarel::Reglages& reglages)
 {
@@ -35,5 +29,5 @@ int fenetre(const plivarel::Reglages& reglages)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const plivarel::PartieBilan plivarel_partie_bilan{&ecritPdf,
-                                                                                                     &fenetre};
+extern "C" __attribute__((visibility("default"))) const plivarel::PartieBilan plivarel_partie_bilan{
+    &plivarel::ecritBilanPdf, &fenetre};

@@ -9,11 +9,8 @@
 #include "app/qt/vue/demarrage.h"
 
 #include <QApplication>
-#include <QString>
 
 namespace {
-
-std::string ecritPdfs(const std::vector<plivarel::PdfAEcrire>& fichiers) { return plivarel::ecritPdfs(fichiers); }
 
 // Its print, preview and file dialogs are Qt's: their texts in French where
 // Qt's translations are installed.
@@ -29,5 +26,5 @@ int fenetre(const plivarel::DemandeFiches& demande)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const plivarel::PartieFiches plivarel_partie_fiches{&ecritPdfs,
-                                                                                                       &fenetre};
+extern "C" __attribute__((visibility("default"))) const plivarel::PartieFiches plivarel_partie_fiches{
+    &plivarel::ecritPdfs, &fenetre};

@@ -1,8 +1,10 @@
 #include "app/qt/accueil/grand_bouton.h"
 
 #include "app/fenetre/disposition.h"
+#include "app/qt/vue/bouton.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/pixels.h"
+#include "app/qt/vue/vue_grille.h"
 #include "board/couleur.h"
 #include "board/geometrie.h"
 #include "board/plateau.h"
@@ -17,10 +19,6 @@ namespace plivarel {
 
 namespace {
 
-// The drill's own colours: the orange of the model frames, the red of the
-// axes, the dashed frame of the keyboard's cell.
-const QColor faceOrange = couleurQt(orange);
-const QColor orangeEnfonce(215, 100, 0);
 constexpr Police policeLegende{"Comic Sans MS", 13.8};
 
 } // namespace
@@ -63,11 +61,7 @@ void GrandBouton::keyReleaseEvent(QKeyEvent* e)
 void GrandBouton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(Qt::white, 2));
-    p.setBrush(isDown() ? orangeEnfonce : faceOrange);
-    p.drawRoundedRect(face, 8, 8);
+    peintFaceOrange(p, rect(), isDown());
 
     p.setPen(Qt::black);
     p.setFont(font());
@@ -88,18 +82,8 @@ void GrandBouton::paintEvent(QPaintEvent*)
             p.drawEllipse(QRectF((width() - largeur) / 2 + k * (diametre + ecart), bas + 6, diametre, diametre));
     }
 
-    if (hasFocus()) {
-        // As the frame of the keyboard's cell in the drill's grids.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QRect r = rect().adjusted(5, 5, -6, -6);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 3));
-        p.drawRect(r);
-        QPen tirets(Qt::black, 3, Qt::CustomDashLine);
-        tirets.setDashPattern({2, 2});
-        p.setPen(tirets);
-        p.drawRect(r);
-    }
+    if (hasFocus())
+        peintCadreClavier(p, rect().adjusted(5, 5, -6, -6), 3);
 }
 
 // Model grid 2 as the drill shows it, the model turned a quarter turn,

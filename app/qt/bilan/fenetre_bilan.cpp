@@ -39,11 +39,6 @@ QString titreSurDeuxLignes(std::string_view titre)
     return t;
 }
 
-std::string ecritPdf(const TableauBilan& t, const std::string& chemin)
-{
-    return ecritBilanPdf(t, QString::fromStdString(chemin));
-}
-
 } // namespace
 
 FenetreBilan::FenetreBilan(EtatBilan& etat, QWidget* parent) : QWidget(parent), etat_(etat)
@@ -170,7 +165,7 @@ void FenetreBilan::remplit()
 
 QString FenetreBilan::enregistreDans(const QString& chemin)
 {
-    const QString r = texteQt(etat_.enregistre(chemin.toStdString(), &ecritPdf));
+    const QString r = texteQt(etat_.enregistre(chemin.toStdString(), &ecritBilanPdf));
     rapport_->setText(r);
     return r;
 }

@@ -234,10 +234,11 @@ bool peintBilan(QPagedPaintDevice& appareil, const TableauBilan& t)
     return p.end();
 }
 
-std::string ecritBilanPdf(const TableauBilan& tableau, const QString& chemin)
+std::string ecritBilanPdf(const TableauBilan& tableau, const std::string& chemin)
 {
-    const std::string nom = "« " + chemin.toStdString() + " »";
-    QSaveFile fichier(chemin);
+    const QString cheminQt = QString::fromStdString(chemin);
+    const std::string nom = "« " + cheminQt.toStdString() + " »";
+    QSaveFile fichier(cheminQt);
     if (!fichier.open(QIODevice::WriteOnly))
         return "le fichier " + nom + " ne peut pas être écrit";
     bool peint = false;

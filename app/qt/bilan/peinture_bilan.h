@@ -7,8 +7,6 @@
 
 #include "app/classe/tableau.h"
 
-#include <QString>
-
 #include <string>
 
 class QPagedPaintDevice;
@@ -20,7 +18,8 @@ namespace plivarel {
 bool peintBilan(QPagedPaintDevice& appareil, const TableauBilan& tableau);
 
 // Writes the table to the PDF file chemin all or nothing; returns the
-// error in French, or an empty text.
-std::string ecritBilanPdf(const TableauBilan& tableau, const QString& chemin);
+// error in French, or an empty text. The summary's part and its window
+// hand it on as it is (app/classe/commande.h, EcritTableauPdf).
+std::string ecritBilanPdf(const TableauBilan& tableau, const std::string& chemin);
 
 } // namespace plivarel

@@ -1,7 +1,9 @@
 #include "app/qt/classe/page_eleves.h"
 
+#include "app/qt/vue/bouton.h"
 #include "app/qt/vue/demarrage.h"
 #include "app/qt/vue/pixels.h"
+#include "app/qt/vue/vue_grille.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -20,7 +22,6 @@ namespace {
 constexpr Police policePrenom{"Comic Sans MS", 16};
 // The drill's orange, of its model frames, under the names.
 const QColor orange(255, 128, 0);
-const QColor orangeEnfonce(215, 100, 0);
 
 // A name's button on the drill's orange: Enter presses it as Space does,
 // the arrow keys go to the page, and a long name breaks over lines (after
@@ -60,24 +61,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(isDown() ? orangeEnfonce : orange);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+        peintFaceOrange(p, rect(), isDown());
         p.setPen(Qt::black);
         p.setFont(font());
         p.drawText(placeTexte(), Qt::AlignCenter | Qt::TextWordWrap, prenom_);
-        if (hasFocus()) {
-            p.setRenderHint(QPainter::Antialiasing, false);
-            const QRect r = rect().adjusted(4, 4, -5, -5);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(Qt::white, 3));
-            p.drawRect(r);
-            QPen tirets(Qt::black, 3, Qt::CustomDashLine);
-            tirets.setDashPattern({2, 2});
-            p.setPen(tirets);
-            p.drawRect(r);
-        }
+        if (hasFocus())
+            peintCadreClavier(p, rect().adjusted(4, 4, -5, -5), 3);
     }
 
     void keyPressEvent(QKeyEvent* e) override

@@ -1,6 +1,7 @@
 #include "app/qt/vue/bouton.h"
 
 #include "app/qt/vue/libelle.h"
+#include "app/qt/vue/pixels.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -28,7 +29,7 @@ void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool f
 {
     const QString libelle = opt.text;
     opt.text.clear();
-    const QPalette palette = opt.palette;
+    const QColor texte = opt.palette.color(QPalette::ButtonText);
     if (face.isValid())
         opt.palette.setColor(QPalette::Button, face);
     QStyle* style = widget ? widget->style() : QApplication::style();
@@ -39,7 +40,7 @@ void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool f
         // The style shades its bevel; the face itself is the plain colour.
         p.fillRect(rect.adjusted(2, 2, -2, -2), face);
         if (focus) {
-            QPen pointille(palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+            QPen pointille(texte, 1, Qt::DotLine);
             p.setPen(pointille);
             p.drawRect(rect.adjusted(3, 3, -4, -4));
         }
@@ -48,8 +49,16 @@ void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool f
     QRect zone = BoutonLibelle::zoneLibelle(rect);
     if (opt.state & QStyle::State_Sunken)
         zone.translate(1, 1);
-    p.setPen(palette.color(QPalette::ButtonText));
+    p.setPen(texte);
     dessineLibelle(p, zone, Qt::AlignCenter, libelle);
+}
+
+void peintFaceOrange(QPainter& p, const QRect& r, bool enfonce)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(enfonce ? QColor(215, 100, 0) : couleurQt(orange));
+    p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
 }
 
 } // namespace plivarel

@@ -37,4 +37,9 @@ private:
 void peintBouton(QPainter& p, QStyleOptionButton opt, const QColor& face, bool focus,
                  const QWidget* widget);
 
+// The flat face of a large button for a pupil's finger (the start window's
+// levels, the page of names) on rectangle r: the orange of the model
+// frames, darker while enfonce, with round white-edged corners.
+void peintFaceOrange(QPainter& p, const QRect& r, bool enfonce);
+
 } // namespace plivarel

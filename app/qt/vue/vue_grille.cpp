@@ -147,17 +147,21 @@ void VueGrille::paintEvent(QPaintEvent* e)
         // In device pixels, as the cells.
         const double echelle = devicePixelRatioF();
         enPixelsAppareil(p);
-        // A black and white dashed frame shows on any cell colour and leaves
-        // most of the face uncovered.
-        const int epaisseur = static_cast<int>(std::lround(2 * echelle));
-        const QRect r = rectFocus(rectCelluleAppareil(numero_, focus_, echelle), echelle);
-        p.setPen(QPen(Qt::white, epaisseur));
-        p.drawRect(r);
-        QPen tirets(Qt::black, epaisseur, Qt::CustomDashLine);
-        tirets.setDashPattern({2, 2});
-        p.setPen(tirets);
-        p.drawRect(r);
+        peintCadreClavier(p, rectFocus(rectCelluleAppareil(numero_, focus_, echelle), echelle),
+                          static_cast<int>(std::lround(2 * echelle)));
     }
+}
+
+void peintCadreClavier(QPainter& p, const QRect& r, int epaisseur)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, epaisseur));
+    p.drawRect(r);
+    QPen tirets(Qt::black, epaisseur, Qt::CustomDashLine);
+    tirets.setDashPattern({2, 2});
+    p.setPen(tirets);
+    p.drawRect(r);
 }
 
 void VueGrille::mousePressEvent(QMouseEvent* e)
