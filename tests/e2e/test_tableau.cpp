@@ -11,8 +11,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include <stdlib.h>
-
 namespace plivarel::e2e {
 namespace {
 
@@ -92,9 +90,8 @@ protected:
 
 TEST_F(PetitEcran, TableauGardeLaTailleOrdinaireEtLeDit)
 {
-    std::string gabarit = (std::filesystem::temp_directory_path() / "plivarel-petit-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(gabarit.data()));
-    const std::filesystem::path ici = gabarit;
+    const test::DossierTemporaire dossier;
+    const std::filesystem::path& ici = dossier.chemin();
     test::ecritFichier(ici / "modeles.txt", fichierDe(modelesSansSymetrie));
     Processus p(Processus::Options{{PLIVAREL_EXE, "--tableau"},
                                    {{"DISPLAY", serveur_->display()}, {"QT_QPA_PLATFORM", "xcb"},
@@ -119,7 +116,6 @@ TEST_F(PetitEcran, TableauGardeLaTailleOrdinaireEtLeDit)
     EXPECT_NE(journal.find("est plus petit que la fenêtre, qui garde sa taille ordinaire."), std::string::npos)
         << journal;
     p.arrete();
-    std::filesystem::remove_all(ici);
 }
 
 } // namespace

@@ -22,17 +22,6 @@ namespace {
 const std::string fichierDepart = PLIVAREL_SOURCE_DIR "/data/modeles.txt";
 const std::string fichierManuel = PLIVAREL_SOURCE_DIR "/Manuel.txt";
 
-// Splits at LF only, so that a CR left in a line shows up as a fault of that
-// line. A final LF ends the last line rather than starting an empty one.
-std::vector<std::string> lignes(const std::string& contenu)
-{
-    std::vector<std::string> l;
-    std::istringstream flux(contenu);
-    for (std::string ligne; std::getline(flux, ligne);)
-        l.push_back(ligne);
-    return l;
-}
-
 // The number of code points of a line, or nothing when the bytes are not
 // well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF
 // included).
@@ -75,7 +64,7 @@ TEST(ModelesDepart, EveryLineIsOneModelOf45ZerosAndOnesWithABlackCell)
     const std::string contenu = litFichier(fichierDepart);
     ASSERT_FALSE(contenu.empty()) << fichierDepart;
     EXPECT_EQ(contenu.back(), '\n') << "the last model ends with a line end";
-    const auto modeles = lignes(contenu);
+    const auto modeles = lignesDe(contenu);
     for (std::size_t n = 0; n < modeles.size(); ++n) {
         const std::string& m = modeles[n];
         SCOPED_TRACE("line " + std::to_string(n + 1));
@@ -88,7 +77,7 @@ TEST(ModelesDepart, EveryLineIsOneModelOf45ZerosAndOnesWithABlackCell)
 
 TEST(ModelesDepart, HoldsAtLeastThirtyModelsNoTwoEqual)
 {
-    const auto modeles = lignes(litFichier(fichierDepart));
+    const auto modeles = lignesDe(litFichier(fichierDepart));
     EXPECT_GE(modeles.size(), 30u);
     std::set<std::string> vus;
     for (std::size_t n = 0; n < modeles.size(); ++n)
@@ -98,7 +87,7 @@ TEST(ModelesDepart, HoldsAtLeastThirtyModelsNoTwoEqual)
 TEST(ModelesDepart, LoadsAsOneModelPerLineInFileOrder)
 {
     const std::string contenu = litFichier(fichierDepart);
-    const auto attendus = lignes(contenu);
+    const auto attendus = lignesDe(contenu);
     DossierTemporaire dossier;
     ecritFichier(nomFichierModeles, contenu);
     ListeModeles liste;
@@ -113,7 +102,7 @@ TEST(Manuel, IsUtf8TextWithEveryLineUnder80Columns)
 {
     const std::string contenu = litFichier(fichierManuel);
     ASSERT_FALSE(contenu.empty()) << fichierManuel;
-    const auto texte = lignes(contenu);
+    const auto texte = lignesDe(contenu);
     for (std::size_t n = 0; n < texte.size(); ++n) {
         const std::string& l = texte[n];
         SCOPED_TRACE("Manuel.txt line " + std::to_string(n + 1));

@@ -47,20 +47,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::vector<std::string> lignesDu(const std::string& contenu)
-{
-    std::vector<std::string> v;
-    std::istringstream s(contenu);
-    for (std::string l; std::getline(s, l);)
-        v.push_back(l);
-    return v;
-}
-
-std::vector<std::string> chargesPar(const Form1& f)
-{
-    return {f.liste.modeles.begin(), f.liste.modeles.begin() + f.liste.nbModeles};
-}
-
 // Model i: i in binary over the 45 cells, all distinct.
 std::string numero(unsigned i)
 {
@@ -108,8 +94,8 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
         for (int p = 0; p < pas; ++p) {
             Form1& f = fenetres[gen() % 2];
             const char qui = &f == &fenetres[0] ? 'A' : 'B';
-            const std::vector<std::string> avant = lignesDu(litFichier(nomFichierModeles));
-            const std::vector<std::string> charges = chargesPar(f);
+            const std::vector<std::string> avant = lignesDe(litFichier(nomFichierModeles));
+            const std::vector<std::string> charges = modelesCharges(f.liste);
             const int choix = static_cast<int>(gen() % 10);
             std::vector<std::string> attendu = avant;
             std::string commente;
@@ -150,7 +136,7 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
                     ASSERT_EQ(f.Commente, disparu ? attendu::modeleDisparu : attendu::fichierChange)
                         << "mix " << melange << ":" << trace;
                     ASSERT_EQ(f.numModele, place) << "mix " << melange << ":" << trace;
-                    ASSERT_EQ(chargesPar(f), avant) << "mix " << melange << ":" << trace;
+                    ASSERT_EQ(modelesCharges(f.liste), avant) << "mix " << melange << ":" << trace;
                     trace += std::string(" ") + qui + " deletes again;";
                     f.supprime_Click();
                     if (disparu) {
@@ -170,13 +156,13 @@ TEST(DeuxFenetres, EveryChangeOfARandomMixAppliesToTheFileAsItWasJustBefore)
             } else {
                 trace += std::string(" ") + qui + " reloads;";
                 f.modele_Click();
-                ASSERT_EQ(chargesPar(f), avant) << "mix " << melange << ":" << trace;
+                ASSERT_EQ(modelesCharges(f.liste), avant) << "mix " << melange << ":" << trace;
                 continue;
             }
             changes += charges != avant;
-            ASSERT_EQ(lignesDu(litFichier(nomFichierModeles)), attendu) << "mix " << melange << ":" << trace;
+            ASSERT_EQ(lignesDe(litFichier(nomFichierModeles)), attendu) << "mix " << melange << ":" << trace;
             ASSERT_EQ(f.Commente, commente) << "mix " << melange << ":" << trace;
-            ASSERT_EQ(chargesPar(f), attendu) << "the window shows the file, mix " << melange << ":" << trace;
+            ASSERT_EQ(modelesCharges(f.liste), attendu) << "the window shows the file, mix " << melange << ":" << trace;
         }
     }
     std::cout << "  " << changes << " changes made on a file changed by the other window, " << refusees
@@ -506,10 +492,10 @@ TEST_P(VerrouDuFichier, WindowsWritingAtOnceLoseNoModelAndBringNoneBack)
             ::waitpid(pid, &statut, 0);
             if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
                 return std::string("a window ended badly");
-            for (const std::string& m : lignesDu(recu))
+            for (const std::string& m : lignesDe(recu))
                 attendu.push_back(m);
         }
-        std::vector<std::string> fichier = lignesDu(litFichier(nomFichierModeles));
+        std::vector<std::string> fichier = lignesDe(litFichier(nomFichierModeles));
         std::sort(attendu.begin(), attendu.end());
         std::sort(fichier.begin(), fichier.end());
         if (fichier == attendu)

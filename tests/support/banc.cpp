@@ -32,12 +32,7 @@ void Fenetre::joue(std::string_view texte)
     }
 }
 
-void Fenetre::clique(NumGrille g, const std::string& cellules)
-{
-    for (std::size_t i = 0; i < cellules.size() && i < nbCellules; ++i)
-        if (cellules[i] == '1')
-            f.clicCellule(g, static_cast<int>(i));
-}
+void Fenetre::clique(NumGrille g, const std::string& cellules) { cliqueMotif(f, g, cellules); }
 
 DossierDeDepart::DossierDeDepart(const Fichier& fichier)
 {

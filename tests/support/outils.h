@@ -20,6 +20,10 @@ namespace plivarel::test {
 // Whether a status text is one of the refusals of a save or a deletion.
 bool estRefus(const std::string& texte);
 
+// Clicks the cells of grid g marked "1" in a pattern, through the window's
+// handler, as the pupil would.
+void cliqueMotif(Form1& f, NumGrille g, const std::string& cellules);
+
 // The settings of a window whose password setting is the file reglage (a
 // relative path is looked up in the current folder at each check), checked
 // by the password's library itself.

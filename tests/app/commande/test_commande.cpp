@@ -4,7 +4,7 @@
 // else; a mismatch or an empty answer changes nothing.
 
 #include "app/commande/ligne_commande.h"
-#include "motdepasse/motdepasse.h"
+#include "copie_programme.h"
 #include "tests/e2e/harnais.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/utilisateur.h"
@@ -30,37 +30,7 @@ namespace {
 
 // A copy of the program in a temporary folder, with the distributed setting
 // beside it, so that the test never touches the build tree's setting.
-class Commande : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        copieProgramme(PLIVAREL_PROGRAMME, dossier.chemin());
-        fs::copy_file(reglageDistribue(), reglage());
-    }
-
-    fs::path reglage() const { return dossier.chemin() / "motdepasse"; }
-
-    // Runs the copy with these arguments and this standard input; returns
-    // its exit status and fills sortie with what it printed.
-    int lance(const std::string& arguments, const std::string& entree, std::string& sortie)
-    {
-        ecritFichier(dossier.chemin() / "entree", entree);
-        const std::string commande = "'" + (dossier.chemin() / "plivarel").string() + "' " + arguments
-                                     + " < '" + (dossier.chemin() / "entree").string() + "' 2>&1";
-        FILE* f = ::popen(commande.c_str(), "r");
-        if (!f)
-            return -1;
-        char tampon[256];
-        while (std::fgets(tampon, sizeof tampon, f))
-            sortie += tampon;
-        const int statut = ::pclose(f);
-        return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    }
-
-    bool accepte(std::string essai) const { return verifieMotDePasse(reglage().string(), essai).juste; }
-
-    DossierTemporaire dossier;
-};
+class Commande : public ::testing::Test, public CopieDuProgramme {};
 
 TEST_F(Commande, TwoEqualAnswersReplaceThePasswordByItsHashOnly)
 {
@@ -98,17 +68,9 @@ TEST_F(Commande, AnAccountThatCannotWriteTheSettingIsToldToUseSudoBeforeTyping)
     // Root may write anything: the ordinary account runs the copy then.
     fs::permissions(dossier.chemin(), fs::perms(0555));
     const std::string rapport = commeUtilisateur([&] {
-        const std::string commande = "'" + (dossier.chemin() / "plivarel").string() + "' --mot-de-passe < '"
-                                     + entree.string() + "' 2>&1";
-        FILE* f = ::popen(commande.c_str(), "r");
-        if (!f)
-            return std::string("popen failed");
         std::string sortie;
-        char tampon[256];
-        while (std::fgets(tampon, sizeof tampon, f))
-            sortie += tampon;
-        const int statut = ::pclose(f);
-        return std::to_string(WIFEXITED(statut) ? WEXITSTATUS(statut) : -1) + "\n" + sortie;
+        const int statut = lanceSur("--mot-de-passe", entree, sortie);
+        return std::to_string(statut) + "\n" + sortie;
     });
     fs::permissions(dossier.chemin(), fs::perms(0755));
     EXPECT_EQ(rapport.substr(0, 2), "1\n") << rapport;

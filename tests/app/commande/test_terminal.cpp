@@ -5,7 +5,7 @@
 // the real program on a pseudo-terminal under a small shell of the test's
 // own, so that the keys send their signals as they do at a real terminal.
 
-#include "motdepasse/motdepasse.h"
+#include "copie_programme.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +30,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A copy of the program with the distributed setting beside it, so that
-// the tests never touch the build tree's setting.
-class CopieDuProgramme {
-public:
-    CopieDuProgramme()
-    {
-        copieProgramme(PLIVAREL_PROGRAMME, dossier.chemin());
-        fs::copy_file(reglageDistribue(), reglage());
-    }
-    fs::path programme() const { return dossier.chemin() / "plivarel"; }
-    fs::path reglage() const { return dossier.chemin() / "motdepasse"; }
-    bool accepte(std::string essai) const { return verifieMotDePasse(reglage().string(), essai).juste; }
-
-    DossierTemporaire dossier;
-};
 
 // ---------------------------------------------------------------------------
 // What may be stored.

@@ -162,9 +162,7 @@ TEST_P(Cible, ASaveOrDeletionWritesThroughLinksAndNeverReplacesWhatItMayNotWrite
         Form1 f(bureau, reglagesDeTest(reglageDistribue()));
         f.Form_Load();
         std::string r = std::to_string(f.liste.nbModeles) + '\n';
-        for (int i = 0; i < nbCellules; ++i)
-            if (dessin[static_cast<std::size_t>(i)] == '1')
-                f.clicCellule(NumGrille::Text1, i);
+        cliqueMotif(f, NumGrille::Text1, dessin);
         c.action == Action::sauve ? f.sauve_Click() : f.supprime_Click();
         std::map<std::string, std::string> apres = releve();
         if (c.plein)
@@ -360,9 +358,7 @@ TEST(ErreurDeLecture, AFileWhoseReadFailsIsNeverRewritten)
         Form1 f(bureau, reglagesDeTest(reglageDistribue()));
         f.Form_Load();
         EXPECT_TRUE(f.liste.lectureIncomplete);
-        for (int i = 0; i < nbCellules; ++i)
-            if (dessin[static_cast<std::size_t>(i)] == '1')
-                f.clicCellule(NumGrille::Text1, i);
+        cliqueMotif(f, NumGrille::Text1, dessin);
         action == Action::sauve ? f.sauve_Click() : f.supprime_Click();
         EXPECT_EQ(f.Commente, attendu::fichierIllisible);
         EXPECT_EQ(serialise(releve()), "modeles.txt\t-> /proc/self/mem\n");

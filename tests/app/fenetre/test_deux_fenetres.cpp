@@ -108,9 +108,7 @@ TEST_P(DeuxFenetres, AChangeAppliesToTheFileAsItIsNow)
         }
         case Geste::sauve:
             f.libre_Click();
-            for (int i = 0; i < nbCellules; ++i)
-                if (p.motif[static_cast<std::size_t>(i)] == '1')
-                    f.clicCellule(NumGrille::Text1, i);
+            cliqueMotif(f, NumGrille::Text1, p.motif);
             f.sauve_Click();
             break;
         case Geste::montre:

@@ -61,9 +61,7 @@ TEST_P(Encodage, EditorsEncodingsReadAsTheSameLinesAndTooLongALineIsNeverRewritt
     EXPECT_EQ(f.liste.lectureIncomplete, c.incomplete);
     EXPECT_EQ(f.Commente, texteNombreModeles(static_cast<int>(c.modeles.size())));
 
-    for (int i = 0; i < nbCellules; ++i)
-        if (dessin[static_cast<std::size_t>(i)] == '1')
-            f.clicCellule(NumGrille::Text1, i);
+    cliqueMotif(f, NumGrille::Text1, dessin);
     f.sauve_Click();
     if (c.incomplete) {
         EXPECT_EQ(f.Commente, attendu::fichierIllisible);

@@ -108,9 +108,7 @@ TEST_P(Gestion, SaveAppendsModelGrid1AndDeleteRemovesModelNumModele)
         case Action::precedant: f.precedant_Click(); continue;
         case Action::libre: f.libre_Click(); continue;
         case Action::dessine:
-            for (int i = 0; i < nbCellules; ++i)
-                if (dessin[static_cast<std::size_t>(i)] == '1')
-                    f.clicCellule(NumGrille::Text1, i);
+            cliqueMotif(f, NumGrille::Text1, dessin);
             continue;
         case Action::sauve: f.sauve_Click(); break;
         case Action::supprime: f.supprime_Click(); break;

@@ -47,9 +47,7 @@ std::string sauveDessin()
     BureauTest bureau;
     Form1 f(bureau, reglagesDeTest(reglageDistribue()));
     f.Form_Load();
-    for (int i = 0; i < nbCellules; ++i)
-        if (dessin[static_cast<std::size_t>(i)] == '1')
-            f.clicCellule(NumGrille::Text1, i);
+    cliqueMotif(f, NumGrille::Text1, dessin);
     f.sauve_Click();
     return f.Commente;
 }

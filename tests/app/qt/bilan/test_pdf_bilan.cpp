@@ -8,13 +8,11 @@
 #include "suivi/nom.h"
 #include "tests/support/fichiers.h"
 
+#include "lecture_pdf.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,25 +21,6 @@ using namespace plivarel::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Sortie {
-    int statut = -1;
-    std::string texte;
-};
-
-Sortie execute(const std::string& commande)
-{
-    Sortie s;
-    FILE* f = ::popen((commande + " 2>&1").c_str(), "r");
-    if (!f)
-        return s;
-    char tampon[4096];
-    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;)
-        s.texte.append(tampon, n);
-    const int statut = ::pclose(f);
-    s.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    return s;
-}
 
 std::string prenom(int e)
 {
@@ -72,30 +51,14 @@ void ecritLaClasse(const fs::path& d)
     }
 }
 
-// The words of a page with their boxes, in points, from pdftotext -bbox.
-struct Mot {
-    double x0, y0, x1, y1;
-    std::string texte;
-};
-
+// The words of a page with their boxes in points, as pdftotext -bbox gives
+// them and as the page's size and margins are written below.
 std::vector<Mot> motsDeLaPage(const fs::path& pdf, int page)
 {
-    const Sortie s = execute("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '"
-                             + pdf.string() + "' -");
-    std::vector<Mot> v;
-    const auto attribut = [](const std::string& l, const char* nom) {
-        const std::size_t i = l.find(std::string(nom) + "=\"");
-        return std::stod(l.substr(i + std::string(nom).size() + 2));
-    };
-    std::istringstream lignes(s.texte);
-    for (std::string l; std::getline(lignes, l);) {
-        const std::size_t debut = l.find("<word ");
-        if (debut == std::string::npos)
-            continue;
-        const std::size_t a = l.find('>', debut) + 1;
-        v.push_back({attribut(l, "xMin"), attribut(l, "yMin"), attribut(l, "xMax"), attribut(l, "yMax"),
-                     l.substr(a, l.find("</word>") - a)});
-    }
+    std::vector<Mot> v = mots(pdf.string(), page);
+    for (Mot& m : v)
+        for (double* c : {&m.x0, &m.y0, &m.x1, &m.y1})
+            *c = *c * 72 / 25.4;
     return v;
 }
 
