@@ -178,13 +178,17 @@ const plivarel::PartieBilan* partieBilan()
 
 // plivarel --bilan [-o FICHIER]: needs no Qt, but for a PDF, which is
 // painted on Qt's offscreen platform once everything else is known to be
-// right.
+// right. With Qt's own options in front (-platform, -style ...) the
+// application is already made, on the platform they name, and a PDF needs
+// no other: a second one would bring Qt down.
 int bilan(const std::string& sortie, int& argc, char** argv)
 {
     std::unique_ptr<QGuiApplication> app;
     const auto pdf = [&](const plivarel::TableauBilan& t, const std::string& chemin) -> std::string {
-        horsEcran();
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        if (!QCoreApplication::instance()) {
+            horsEcran();
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        }
         const plivarel::PartieBilan* p = partieBilan();
         return p ? p->ecritPdf(t, chemin) : "le PDF du bilan ne peut pas être fait sans la partie du programme qui le peint";
     };

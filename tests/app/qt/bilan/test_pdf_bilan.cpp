@@ -111,3 +111,18 @@ TEST(BilanPdf, OneA4TableTitledOnEveryPageInsideTheMargins)
 }
 
 } // namespace
+
+// Qt's own options before the command (they are accepted everywhere): the
+// program has made its application for them, and the PDF is painted in it.
+TEST(BilanPdf, QtOptionsInFrontStillWriteThePdf)
+{
+    DossierTemporaire d;
+    ecritLaClasse(d.chemin());
+    const Sortie s = execute("cd '" + d.chemin().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                             "XDG_RUNTIME_DIR=. '" PLIVAREL_PROGRAMME "' -platform offscreen --bilan -o bilan.pdf");
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_NE(s.texte.find("bilan.pdf écrit : 150 rangées pour 30 élèves.\n"), std::string::npos) << s.texte;
+    const Sortie info = execute("pdfinfo '" + (d.chemin() / "bilan.pdf").string() + "'");
+    EXPECT_NE(info.texte.find("595 x 842 pts (A4)"), std::string::npos) << info.texte;
+}
+
