@@ -203,10 +203,23 @@ TEST(Tempete, KilledWritersLoseNoWrittenLineAndMergeNone)
     }
     std::cout << lances << " writers started, " << tues << " killed\n";
 
+    // A kill can tear the line being written: the kernel stops a write to a
+    // file between two of its pages when the writer is killed, so a line
+    // that crosses a page boundary of its file may be left without its end.
+    // Such a file ends without its LF, and that last line is the only one
+    // the reader may count as unreadable.
+    const fs::path s = d.chemin() / nomDossierSuivi;
+    std::set<std::string> dechires;
+    for (const fs::directory_entry& e : fs::directory_iterator(s)) {
+        const std::string contenu = litFichier(e.path());
+        if (!contenu.empty() && contenu.back() != '\n')
+            dechires.insert(e.path().filename().string());
+    }
+
     // Every line read is one that a writer wrote, whole, in its own file.
     Collecte collecte;
     const LectureSuivi lecture = litSuivi(dossier, collecte);
-    EXPECT_EQ(lecture.lignesIllisibles, 0);
+    EXPECT_EQ(lecture.lignesIllisibles, static_cast<std::int64_t>(dechires.size()));
     EXPECT_EQ(lecture.fichiersEtrangers, 0);
     EXPECT_EQ(lecture.lignes, static_cast<std::int64_t>(collecte.lignes.size()));
     std::array<std::multiset<int>, places> vus{};
@@ -271,11 +284,12 @@ TEST(Tempete, KilledWritersLoseNoWrittenLineAndMergeNone)
     // A power cut tears the last line of some files: each torn line is
     // counted as unreadable and the rest still reads. Cuts from the LF
     // alone (the line would read whole without it) to all but one byte.
-    const fs::path s = d.chemin() / nomDossierSuivi;
     int coupes = 0;
     for (const auto& [fichier, lignes] : parFichier) {
         if (coupes == 12)
             break;
+        if (dechires.contains(fichier))
+            continue;
         const std::string contenu = litFichier(s / fichier);
         const std::size_t derniere = contenu.rfind('\n', contenu.size() - 2) + 1;
         const std::size_t longueur = contenu.size() - derniere;
@@ -284,9 +298,10 @@ TEST(Tempete, KilledWritersLoseNoWrittenLineAndMergeNone)
     }
     Collecte apres;
     const LectureSuivi l2 = litSuivi(dossier, apres);
-    EXPECT_EQ(l2.lignesIllisibles, coupes);
+    EXPECT_EQ(l2.lignesIllisibles, coupes + static_cast<std::int64_t>(dechires.size()));
     EXPECT_EQ(l2.lignes, lecture.lignes - coupes);
-    std::cout << lecture.fichiers << " files, " << lecture.lignes << " lines read back; " << coupes
+    std::cout << lecture.fichiers << " files, " << lecture.lignes << " lines read back, " << dechires.size()
+              << " torn by a kill; " << coupes
               << " last lines torn, " << l2.lignesIllisibles << " counted unreadable\n";
 }
 
